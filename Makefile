@@ -1,0 +1,44 @@
+# The two set-up commands of a fresh Debian 12 machine: `make run` and `make test`.
+BUILD_TYPE ?= Release
+SANITIZE ?= 0
+JOBS ?= $(shell nproc)
+
+ifeq ($(SANITIZE),1)
+  BUILD_DIR := build/sanitize
+  CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Debug -DQUILLBOX_SANITIZE=ON
+else
+  BUILD_DIR := build/$(shell echo $(BUILD_TYPE) | tr A-Z a-z)
+  CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+endif
+
+.PHONY: deps configure build run test fuzz bench format clean
+
+deps:
+	@scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS) $(EXTRA_CMAKE_FLAGS) > /dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@scripts/seed-data.sh
+	@scripts/start.sh $(BUILD_DIR)/src/quillbox
+
+test: build
+	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE fuzz
+
+# The long mutation run over the notes-file reader (best with SANITIZE=1).
+fuzz: build
+	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L fuzz
+
+bench:
+	@$(MAKE) --no-print-directory build BUILD_DIR=build/bench EXTRA_CMAKE_FLAGS="-DQUILLBOX_BENCH=ON -DQUILLBOX_TESTS=OFF"
+	@build/bench/bench/quillbox_bench $(BENCH_ARGS)
+
+format:
+	@find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	@rm -rf build
