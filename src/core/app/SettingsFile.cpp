@@ -1,0 +1,252 @@
+#include "SettingsFile.h"
+
+#include "FileOperations.h"
+
+// Header only, so nothing extra is linked: Debian's SimpleIni.h carries the implementation behind
+// SI_IMPLEMENTATION, and without a wide-character converter nothing else is needed (we hand it
+// UTF-8 bytes and read UTF-8 bytes back).
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <sys/stat.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// CSimpleIniA compares section and key names without regard to (ASCII) letter case.
+using Ini = CSimpleIniA;
+
+std::shared_ptr<Ini> emptyIni()
+{
+    auto ini = std::make_shared<Ini>();
+    ini->SetUnicode(true);
+    ini->SetSpaces(false); // "Key=Value", as the file has always been written
+    return ini;
+}
+
+// What identifies one version of the file on disk. A write through a temporary file gives a new
+// inode; an edit in place changes the size or the modification time.
+struct FileStamp
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified = {};
+
+    bool operator==(const FileStamp &other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+std::optional<FileStamp> stampOf(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+}
+
+// The file as parsed. `usable` is false when the file exists but cannot be read: it then reads as
+// defaults, but writing one key into an empty copy would wipe every other setting.
+struct Snapshot
+{
+    std::shared_ptr<Ini> ini;
+    bool usable = true;
+};
+
+struct CacheEntry
+{
+    FileStamp stamp;
+    std::shared_ptr<Ini> ini;
+};
+
+// Hundreds of settings are read at start; parsing the file for each of them would be wasted work.
+// The program runs on one thread, so a plain map will do.
+QHash<QString, CacheEntry> &cache()
+{
+    static QHash<QString, CacheEntry> entries;
+    return entries;
+}
+
+Snapshot loadIni(const QString &path)
+{
+    const std::optional<FileStamp> stamp = stampOf(path);
+    if (!stamp)
+        return {emptyIni(), true};
+    if (const auto cached = cache().constFind(path); cached != cache().constEnd() && cached->stamp == *stamp)
+        return {cached->ini, true};
+
+    QFile file(path);
+    QByteArray data;
+    if (file.open(QIODevice::ReadOnly))
+        data = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError)
+        return {emptyIni(), false};
+    // The parser stops at a zero byte; a damaged spot must not hide the settings after it.
+    data.replace('\0', ' ');
+    auto ini = emptyIni();
+    if (ini->LoadData(data.constData(), size_t(data.size())) < 0)
+        return {emptyIni(), false};
+    cache().insert(path, {*stamp, ini});
+    return {ini, true};
+}
+
+bool hasLineBreak(const QString &name)
+{
+    return name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r')) || name.contains(QChar(0));
+}
+
+bool hasOuterBlanks(const QString &name)
+{
+    return name.isEmpty() || name.front().isSpace() || name.back().isSpace();
+}
+
+// Names that would not read back as the same name (the parser trims them, ends a section name at
+// "]", a key at "=", and takes a line starting with ";", "#" or "[" for something else).
+bool isStorableSection(const QString &section)
+{
+    return !hasOuterBlanks(section) && !hasLineBreak(section) && !section.contains(QLatin1Char(']'));
+}
+
+bool isStorableKey(const QString &key)
+{
+    if (hasOuterBlanks(key) || hasLineBreak(key) || key.contains(QLatin1Char('=')))
+        return false;
+    const QChar first = key.front();
+    return first != QLatin1Char(';') && first != QLatin1Char('#') && first != QLatin1Char('[');
+}
+
+// A value ends at the line end; a line break inside would start a line of its own in the file.
+QByteArray storableValue(const QString &value)
+{
+    QString flat = value;
+    for (const QChar breaking : {QChar(u'\r'), QChar(u'\n'), QChar(0)})
+        flat.replace(breaking, QLatin1Char(' '));
+    return flat.toUtf8();
+}
+
+QString writeFailedText(const QString &path)
+{
+    return QStringLiteral("Nach %1 konnte nicht geschrieben werden!\r\rMöglicherweise bestehen keine "
+                          "Schreibrechte des Anwenders.")
+        .arg(path);
+}
+
+enum class Change { None, Made, Failed };
+
+// Applies one change and writes the whole file at once; an unchanged file spares the disk.
+Status changeFile(const QString &path, const QString &section, const QString &key,
+                  const std::function<Change(Ini &, const char *, const char *)> &change)
+{
+    if (!isStorableSection(section) || !isStorableKey(key))
+        return Status::failure(QStringLiteral("Der Eintrag [%1] %2 kann nicht in der Einstellungsdatei %3 "
+                                              "gespeichert werden.")
+                                   .arg(section, key, path));
+    Snapshot snapshot = loadIni(path);
+    if (!snapshot.usable)
+        return Status::failure(writeFailedText(path));
+    const Change result = change(*snapshot.ini, section.toUtf8().constData(), key.toUtf8().constData());
+    if (result == Change::None)
+        return {};
+
+    std::string content;
+    const bool serialised = result == Change::Made && snapshot.ini->Save(content) >= 0;
+    if (!serialised || !QDir().mkpath(QFileInfo(path).absolutePath()) ||
+        !writeFileAtomically(path, QByteArray::fromStdString(content))) {
+        // The parsed copy may hold a change the disk does not have.
+        cache().remove(path);
+        return Status::failure(writeFailedText(path));
+    }
+    if (const auto stamp = stampOf(path))
+        cache().insert(path, {*stamp, snapshot.ini});
+    else
+        cache().remove(path);
+    return {};
+}
+
+const char *rawValue(const Ini &ini, const QString &section, const QString &key)
+{
+    return ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
+}
+
+} // namespace
+
+SettingsFile::SettingsFile(QString path) : m_path(std::move(path)) {}
+
+QString SettingsFile::readString(const QString &section, const QString &key,
+                                 const QString &defaultValue) const
+{
+    const Snapshot snapshot = loadIni(m_path);
+    const char *value = rawValue(*snapshot.ini, section, key);
+    return value && *value ? QString::fromUtf8(value) : defaultValue;
+}
+
+int SettingsFile::readInt(const QString &section, const QString &key, int defaultValue) const
+{
+    bool isNumber = false;
+    const int value = readString(section, key).toInt(&isNumber, 10);
+    return isNumber ? value : defaultValue;
+}
+
+bool SettingsFile::readBool(const QString &section, const QString &key, bool defaultValue) const
+{
+    const QString value = readString(section, key);
+    return value.isEmpty() ? defaultValue : value.front() == QLatin1Char('1');
+}
+
+bool SettingsFile::hasKey(const QString &section, const QString &key) const
+{
+    return rawValue(*loadIni(m_path).ini, section, key) != nullptr;
+}
+
+QStringList SettingsFile::keys(const QString &section) const
+{
+    const Snapshot snapshot = loadIni(m_path);
+    Ini::TNamesDepend names;
+    snapshot.ini->GetAllKeys(section.toUtf8().constData(), names);
+    names.sort(Ini::Entry::LoadOrder());
+    QStringList result;
+    result.reserve(qsizetype(names.size()));
+    for (const Ini::Entry &name : names)
+        result.append(QString::fromUtf8(name.pItem));
+    return result;
+}
+
+Status SettingsFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    const QByteArray stored = storableValue(value);
+    return changeFile(m_path, section, key, [&stored](Ini &ini, const char *s, const char *k) {
+        const char *current = ini.GetValue(s, k, nullptr);
+        if (current && stored == current)
+            return Change::None;
+        return ini.SetValue(s, k, stored.constData()) >= 0 ? Change::Made : Change::Failed;
+    });
+}
+
+Status SettingsFile::writeInt(const QString &section, const QString &key, int value)
+{
+    return writeString(section, key, QString::number(value));
+}
+
+Status SettingsFile::writeBool(const QString &section, const QString &key, bool value)
+{
+    return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+Status SettingsFile::removeKey(const QString &section, const QString &key)
+{
+    return changeFile(m_path, section, key, [](Ini &ini, const char *s, const char *k) {
+        return ini.Delete(s, k, true) ? Change::Made : Change::None;
+    });
+}

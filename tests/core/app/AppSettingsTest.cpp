@@ -1,0 +1,72 @@
+#include "app/AppSettings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AppSettingsTest : public ::testing::Test
+{
+protected:
+    void putFile(const QByteArray &content) const
+    {
+        QFile file(m_settings.file().path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+
+    QTemporaryDir m_dir;
+    AppSettings m_settings{m_dir.filePath(QStringLiteral("quillbox.cfg"))};
+};
+
+} // namespace
+
+TEST_F(AppSettingsTest, DefaultsWithoutFile)
+{
+    Directories directories;
+    directories.defaultDataDir = QStringLiteral("/home/anna/Dokumente/Quillbox");
+    directories.programDataDir = QStringLiteral("/home/anna/.config/quillbox");
+
+    EXPECT_TRUE(m_settings.splashScreen());
+    EXPECT_EQ(m_settings.memoFontSize(), 8);
+    EXPECT_EQ(m_settings.lastFilter(), -1);
+    EXPECT_EQ(m_settings.sortField(), QStringLiteral("Stichwort"));
+    EXPECT_EQ(m_settings.listPanelWidth(), 250);
+    EXPECT_EQ(m_settings.standardFontSize(), 12);
+    EXPECT_EQ(m_settings.loadFile(), QStringLiteral("#LastFile#"));
+    EXPECT_EQ(m_settings.iconPath(directories), directories.defaultDataDir);
+    EXPECT_EQ(m_settings.iconPathForOptions(directories), directories.programDataDir);
+    EXPECT_EQ(m_settings.startViewRecord(QStringLiteral("/daten/Notizen.dbqbx")),
+              QStringLiteral("#*.* Alle##"));
+    EXPECT_TRUE(m_settings.reopenFiles().isEmpty());
+
+    // The editor's font size follows the large-font switch unless set itself.
+    ASSERT_TRUE(m_settings.setLargeFont(true));
+    EXPECT_EQ(m_settings.memoFontSize(), 9);
+    ASSERT_TRUE(m_settings.setMemoFontSize(14));
+    EXPECT_EQ(m_settings.memoFontSize(), 14);
+}
+
+TEST_F(AppSettingsTest, ReopenFilesDropStaleEntries)
+{
+    ASSERT_TRUE(
+        m_settings.setReopenFiles({QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c")}));
+    ASSERT_TRUE(m_settings.setReopenFiles({QStringLiteral("/c"), QStringLiteral("/a")}));
+    EXPECT_EQ(m_settings.reopenFiles(), (QStringList{QStringLiteral("/c"), QStringLiteral("/a")}));
+    EXPECT_EQ(m_settings.file().keys(QStringLiteral("Files")).size(), 2);
+}
+
+TEST_F(AppSettingsTest, ListsOfOlderFiles)
+{
+    putFile("[AblageListe]\nEntry0=/scan\nEntry1=/ablage\nEntry3=/hinter/der/Luecke\n"
+            "[Filter]\nNrOf=2000000000\nFil3=dritter\nFil1=erster\nFil2=\nFil01=doppelt\nFilx=nichts\n"
+            "[User]\nPasswort=geheim\n");
+    EXPECT_EQ(m_settings.storageList(), (QStringList{QStringLiteral("/scan"), QStringLiteral("/ablage")}));
+    EXPECT_EQ(m_settings.legacyFilters(), (QStringList{QStringLiteral("erster"), QStringLiteral("dritter")}));
+    EXPECT_EQ(m_settings.legacyPassword(), QStringLiteral("geheim"));
+
+    putFile("[Filter]\nNrOf=1\nFil1=erster\nFil2=zweiter\n");
+    EXPECT_EQ(m_settings.legacyFilters(), QStringList{QStringLiteral("erster")});
+}

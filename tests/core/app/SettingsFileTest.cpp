@@ -1,0 +1,215 @@
+#include "app/SettingsFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+class SettingsFileTest : public ::testing::Test
+{
+protected:
+    QString path() const { return m_dir.filePath(QStringLiteral("quillbox.cfg")); }
+
+    void putFile(const QByteArray &content) const
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+
+    QByteArray fileContent() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+// Makes every write beyond `bytes` fail the way a full disk does, while the object lives.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_saved;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+TEST_F(SettingsFileTest, NamesIgnoreLetterCase)
+{
+    putFile("[start]\nloadfile=##/data/Notizen.dbqbx\n");
+    SettingsFile settings(path());
+    EXPECT_EQ(settings.readString(QStringLiteral("Start"), QStringLiteral("LoadFile")),
+              QStringLiteral("##/data/Notizen.dbqbx"));
+
+    ASSERT_TRUE(settings.writeString(QStringLiteral("START"), QStringLiteral("LOADFILE"),
+                                     QStringLiteral("Nofile##")));
+    EXPECT_EQ(settings.keys(QStringLiteral("Start")), QStringList{QStringLiteral("loadfile")});
+    EXPECT_EQ(fileContent(), QByteArray("[start]\nloadfile=Nofile##\n"));
+}
+
+TEST_F(SettingsFileTest, ValuesAndDefaults)
+{
+    putFile("[Optionen]\n"
+            "Yes=yes\nOneWord=1abc\nTen=10\nZero=0\nEmpty=\n"
+            "Number=42\nNegative=-7\nWord=zwölf\nHex=0x10\n"
+            "Umlaut=Geändert\n");
+    SettingsFile settings(path());
+    const QString section = QStringLiteral("Optionen");
+    const auto flag = [&](const char *key, bool defaultValue) {
+        return settings.readBool(section, QString::fromLatin1(key), defaultValue);
+    };
+    EXPECT_FALSE(flag("Yes", true));
+    EXPECT_TRUE(flag("OneWord", false));
+    EXPECT_TRUE(flag("Ten", false));
+    EXPECT_FALSE(flag("Zero", true));
+    EXPECT_TRUE(flag("Empty", true));
+    EXPECT_TRUE(flag("Absent", true));
+
+    const auto number = [&](const char *key) {
+        return settings.readInt(section, QString::fromLatin1(key), 99);
+    };
+    EXPECT_EQ(number("Number"), 42);
+    EXPECT_EQ(number("Negative"), -7);
+    EXPECT_EQ(number("Word"), 99);
+    EXPECT_EQ(number("Hex"), 99);
+    EXPECT_EQ(number("Empty"), 99);
+
+    EXPECT_EQ(settings.readString(section, QStringLiteral("Umlaut")), QStringLiteral("Geändert"));
+    EXPECT_EQ(settings.readString(section, QStringLiteral("Empty"), QStringLiteral("Vorgabe")),
+              QStringLiteral("Vorgabe"));
+    EXPECT_TRUE(settings.hasKey(section, QStringLiteral("Empty")));
+    EXPECT_FALSE(settings.hasKey(section, QStringLiteral("Absent")));
+}
+
+TEST_F(SettingsFileTest, WritesKeepTheRestOfTheFile)
+{
+    putFile("; Kommentar zu den Optionen\n[Optionen]\nShowGridlines=1\n\n[Start]\nLast=0\n");
+    SettingsFile settings(path());
+    ASSERT_TRUE(settings.writeBool(QStringLiteral("Optionen"), QStringLiteral("AskMove"), false));
+    ASSERT_TRUE(settings.writeInt(QStringLiteral("Splitter"), QStringLiteral("Number2"), 300));
+    ASSERT_TRUE(settings.removeKey(QStringLiteral("Start"), QStringLiteral("Last")));
+
+    const QByteArray content = fileContent();
+    EXPECT_TRUE(content.startsWith("; Kommentar zu den Optionen\n")) << content.constData();
+    EXPECT_TRUE(content.contains("\n[Optionen]\nShowGridlines=1\nAskMove=0\n"));
+    EXPECT_TRUE(content.contains("[Splitter]\nNumber2=300\n"));
+    EXPECT_FALSE(content.contains("Last="));
+}
+
+TEST_F(SettingsFileTest, MissingFileGivesDefaultsAndWriteCreatesDirectory)
+{
+    SettingsFile settings(m_dir.filePath(QStringLiteral("neu/tief/quillbox.cfg")));
+    EXPECT_EQ(settings.readInt(QStringLiteral("Splitter"), QStringLiteral("Number2"), 250), 250);
+    ASSERT_TRUE(settings.writeInt(QStringLiteral("Splitter"), QStringLiteral("Number2"), 260));
+    EXPECT_EQ(
+        SettingsFile(settings.path()).readInt(QStringLiteral("Splitter"), QStringLiteral("Number2"), 250),
+        260);
+}
+
+TEST_F(SettingsFileTest, SeesChangesMadeByOthers)
+{
+    SettingsFile settings(path());
+    ASSERT_TRUE(settings.writeString(QStringLiteral("Start"), QStringLiteral("Lastfilename"),
+                                     QStringLiteral("/a.dbqbx")));
+    EXPECT_EQ(settings.readString(QStringLiteral("Start"), QStringLiteral("Lastfilename")),
+              QStringLiteral("/a.dbqbx"));
+
+    putFile("[Start]\nLastfilename=/anderer/Ort.dbqbx\n");
+    EXPECT_EQ(settings.readString(QStringLiteral("Start"), QStringLiteral("Lastfilename")),
+              QStringLiteral("/anderer/Ort.dbqbx"));
+}
+
+TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFile)
+{
+    const QByteArray old("[Start]\nLastfilename=/alt.dbqbx\n");
+    putFile(old);
+    SettingsFile settings(path());
+    Status written;
+    {
+        FileSizeLimit limit(1024);
+        written = settings.writeString(QStringLiteral("Start"), QStringLiteral("Lastfilename"),
+                                       QString(4096, u'x'));
+    }
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error(),
+              QStringLiteral("Nach %1 konnte nicht geschrieben werden!\r\rMöglicherweise bestehen "
+                             "keine Schreibrechte des Anwenders.")
+                  .arg(path()));
+    EXPECT_EQ(fileContent(), old);
+    EXPECT_EQ(settings.readString(QStringLiteral("Start"), QStringLiteral("Lastfilename")),
+              QStringLiteral("/alt.dbqbx"));
+}
+
+TEST_F(SettingsFileTest, UnwritablePlaceIsReported)
+{
+    putFile("kein Verzeichnis");
+    SettingsFile settings(path() + QStringLiteral("/quillbox.cfg")); // below a plain file
+    EXPECT_FALSE(settings.writeBool(QStringLiteral("Optionen"), QStringLiteral("AskMove"), true));
+    EXPECT_TRUE(settings.readBool(QStringLiteral("Optionen"), QStringLiteral("AskMove"), true));
+    EXPECT_EQ(fileContent(), QByteArray("kein Verzeichnis"));
+}
+
+TEST_F(SettingsFileTest, GarbledFileGivesWhatCanBeRead)
+{
+    QByteArray junk;
+    for (int i = 0; i < 4096; ++i)
+        junk.append(char((i * 7919) % 256)); // every byte value, zero bytes and broken UTF-8 included
+    putFile("[Start]\nLoadFile=##/gut.dbqbx\n" + junk +
+            "\n[\n[]\n=ohne Schlüssel\nohne Gleichheitszeichen\n"
+            "[Splitter]\nNumber2=300\nnumber2=310\nRelationLeft=viel\n" +
+            "Lang=" + QByteArray(10 * 1024 * 1024, 'a') + "\n[Optionen]\nSplashScreen=0\n");
+    SettingsFile settings(path());
+
+    EXPECT_EQ(settings.readString(QStringLiteral("Start"), QStringLiteral("LoadFile")),
+              QStringLiteral("##/gut.dbqbx"));
+    const int number2 = settings.readInt(QStringLiteral("Splitter"), QStringLiteral("Number2"), 250);
+    EXPECT_TRUE(number2 == 300 || number2 == 310) << number2;
+    EXPECT_EQ(settings.readInt(QStringLiteral("Splitter"), QStringLiteral("RelationLeft"), 200), 200);
+    EXPECT_EQ(settings.readString(QStringLiteral("Splitter"), QStringLiteral("Lang")).size(),
+              10 * 1024 * 1024);
+    EXPECT_FALSE(settings.readBool(QStringLiteral("Optionen"), QStringLiteral("SplashScreen"), true));
+
+    ASSERT_TRUE(settings.writeBool(QStringLiteral("Optionen"), QStringLiteral("AskMove"), false));
+    EXPECT_FALSE(
+        SettingsFile(path()).readBool(QStringLiteral("Optionen"), QStringLiteral("SplashScreen"), true));
+}
+
+TEST_F(SettingsFileTest, StoredTextCannotBreakTheFile)
+{
+    SettingsFile settings(path());
+    ASSERT_TRUE(settings.writeString(QStringLiteral("Find"), QStringLiteral("Entry0"),
+                                     QStringLiteral("Suche\n[Start]\r\nLoadFile=##/fremd.dbqbx")));
+    EXPECT_EQ(settings.readString(QStringLiteral("Start"), QStringLiteral("LoadFile"),
+                                  QStringLiteral("#LastFile#")),
+              QStringLiteral("#LastFile#"));
+    EXPECT_EQ(settings.readString(QStringLiteral("Find"), QStringLiteral("Entry0")),
+              QStringLiteral("Suche [Start]  LoadFile=##/fremd.dbqbx"));
+
+    // A notes file whose path holds "=" cannot be a key: it would read back as another key.
+    const QByteArray before = fileContent();
+    EXPECT_FALSE(settings.writeString(QStringLiteral("LoadKat"), QStringLiteral("/daten/a=b.dbqbx"),
+                                      QStringLiteral("#*.* Alle##")));
+    EXPECT_EQ(fileContent(), before);
+}
