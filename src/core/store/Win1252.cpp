@@ -1,0 +1,79 @@
+#include "Win1252.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace Win1252 {
+
+std::optional<uchar> detail::byteInHighControlRange(char32_t codePoint)
+{
+    for (std::size_t i = 0; i < HighControlRange.size(); ++i) {
+        if (HighControlRange[i] == codePoint)
+            return uchar(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+void appendCodePoint(QString &text, char32_t codePoint)
+{
+    if (QChar::requiresSurrogates(codePoint)) {
+        text.append(QChar(QChar::highSurrogate(codePoint)));
+        text.append(QChar(QChar::lowSurrogate(codePoint)));
+    } else {
+        text.append(QChar(char16_t(codePoint)));
+    }
+}
+
+QString decode(QByteArrayView bytes)
+{
+    // Qt's Latin-1 conversion is vectorised and right for every byte but 0x80 ... 0x9F, which
+    // are put right afterwards; blocks without such a byte, the vast majority, cost one
+    // vectorisable test.
+    QString text = QString::fromLatin1(bytes);
+    QChar *out = text.data();
+    const uchar *in = reinterpret_cast<const uchar *>(bytes.data());
+    const qsizetype size = bytes.size();
+    constexpr qsizetype Block = 64;
+    for (qsizetype start = 0; start < size; start += Block) {
+        const qsizetype end = std::min(start + Block, size);
+        bool found = false;
+        for (qsizetype i = start; i < end; ++i)
+            found |= uchar(in[i] - 0x80) < 0x20;
+        if (!found)
+            continue;
+        for (qsizetype i = start; i < end; ++i) {
+            if (uchar(in[i] - 0x80) < 0x20)
+                out[i] = QChar(detail::HighControlRange[in[i] - 0x80]);
+        }
+    }
+    return text;
+}
+
+QByteArray encode(QStringView text, QString *lost)
+{
+    // One byte per character at most, so one allocation suffices.
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    QSet<char32_t> seenLost;
+    if (lost)
+        lost->clear();
+    for (qsizetype i = 0; i < text.size();) {
+        const char32_t codePoint = nextCodePoint(text, i);
+        if (const std::optional<uchar> byte = toByte(codePoint)) {
+            *out++ = char(*byte);
+        } else if (lost && !seenLost.contains(codePoint)) {
+            seenLost.insert(codePoint);
+            appendCodePoint(*lost, codePoint);
+        }
+    }
+    bytes.truncate(out - bytes.data());
+    return bytes;
+}
+
+bool canEncode(QStringView text)
+{
+    return visitCharacters(text, [](char32_t, std::optional<uchar> byte) { return byte.has_value(); });
+}
+
+} // namespace Win1252
