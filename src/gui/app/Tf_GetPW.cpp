@@ -1,0 +1,75 @@
+#include "Tf_GetPW.h"
+
+#include "Texts.h"
+#include "WindowUtilities.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Tf_GetPW::Tf_GetPW(QWidget *parent)
+    : QDialog(parent), Label1(new QLabel(this)), lbFileName(new QLabel(this)), Edit1(new QLineEdit(this)),
+      bnOk(new QPushButton(Texts::ButtonOkAccel, this)), bnCancel(new QPushButton(Texts::ButtonCancel, this))
+{
+    setObjectName(QStringLiteral("f_GetPW"));
+    setWindowTitle(Texts::PasswordCaption);
+
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label1->setTextFormat(Qt::PlainText);
+    lbFileName->setObjectName(QStringLiteral("lbFileName"));
+    lbFileName->setTextFormat(Qt::PlainText);
+    QFont fileFont = lbFileName->font();
+    fileFont.setBold(true);
+    lbFileName->setFont(fileFont);
+
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setEchoMode(QLineEdit::Password);
+    // The program has always masked passwords with "*", whatever the style's own bullet is.
+    Edit1->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+
+    bnOk->setObjectName(QStringLiteral("bnOk"));
+    bnOk->setDefault(true);
+    bnCancel->setObjectName(QStringLiteral("bnCancel"));
+    connect(bnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(bnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(bnOk);
+    buttons->addWidget(bnCancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(lbFileName);
+    layout->addWidget(Edit1);
+    layout->addLayout(buttons);
+    setMinimumWidth(420);
+
+    ApplyStandardFont(this);
+}
+
+void Tf_GetPW::setLabelText(const QString &text)
+{
+    Label1->setText(text);
+}
+
+void Tf_GetPW::setFileName(const QString &fileName)
+{
+    lbFileName->setText(fileName);
+}
+
+QString Tf_GetPW::password() const
+{
+    return Edit1->text();
+}
+
+void Tf_GetPW::showEvent(QShowEvent *event)
+{
+    // Every showing starts with an empty entry, so a password never lingers between two questions.
+    Edit1->clear();
+    Edit1->setFocus();
+    QDialog::showEvent(event);
+}

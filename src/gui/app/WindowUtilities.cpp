@@ -1,0 +1,98 @@
+#include "WindowUtilities.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTextBoundaryFinder>
+#include <QTextEdit>
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+
+#include <algorithm>
+
+namespace {
+
+enum class FontKind { Untouched, Input, Other };
+
+FontKind fontKind(QWidget *widget)
+{
+    // Input controls show user data; they never inherit a bold layout font.
+    if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget) ||
+        qobject_cast<QTreeView *>(widget) || qobject_cast<QPlainTextEdit *>(widget) ||
+        qobject_cast<QTextEdit *>(widget) || qobject_cast<QTableView *>(widget))
+        return FontKind::Input;
+    // A panel is a plain QFrame; its Qt subclasses (scroll areas, splitters, stacks) are not panels.
+    const bool panel = widget->metaObject() == &QFrame::staticMetaObject;
+    if (panel || qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget) ||
+        qobject_cast<QToolBar *>(widget) || qobject_cast<QListView *>(widget) ||
+        qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QHeaderView *>(widget))
+        return FontKind::Other;
+    return FontKind::Untouched;
+}
+
+} // namespace
+
+void ApplyStandardFont(QWidget *window, const QString &family, int baseSize)
+{
+    const QList<QWidget *> children = window->findChildren<QWidget *>();
+    for (QWidget *widget : children) {
+        const FontKind kind = fontKind(widget);
+        if (kind == FontKind::Untouched)
+            continue;
+        QFont font = widget->font();
+        font.setFamily(family);
+        font.setPointSize(std::max(1, baseSize + widget->property("helpContext").toInt()));
+        if (kind == FontKind::Input) {
+            font.setBold(false);
+            font.setItalic(false);
+            font.setUnderline(false);
+            font.setStrikeOut(false);
+        }
+        widget->setFont(font);
+    }
+}
+
+QString FitText(int maxWidth, const QFontMetrics &metrics, const QString &text)
+{
+    if (metrics.horizontalAdvance(text) <= maxWidth - 6)
+        return text;
+
+    const QString ellipsis = QStringLiteral("...");
+    // Cut only between whole characters: a surrogate pair or a letter with its accent stays together.
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype fitting = 0;
+    for (qsizetype end = graphemes.toNextBoundary(); end > 0; end = graphemes.toNextBoundary()) {
+        if (metrics.horizontalAdvance(text.left(end) + ellipsis) >= maxWidth - 8)
+            break;
+        fitting = end;
+    }
+    return text.left(fitting) + ellipsis;
+}
+
+void WaitMilliseconds(int ms, bool processEvents)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() <= ms) {
+        const int remaining = int(ms - elapsed.elapsed()) + 1;
+        if (processEvents) {
+            // A local event loop sleeps until the timer or user input arrives instead of spinning.
+            QEventLoop loop;
+            QTimer::singleShot(remaining, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+            loop.exec();
+        } else {
+            QThread::msleep(remaining);
+        }
+    }
+}
