@@ -1,7 +1,38 @@
+#include "app/AppSettings.h"
+#include "app/Directories.h"
+#include "app/MainWindow.h"
+#include "app/Tfrm_Splash.h"
+
 #include <QApplication>
+#include <QLocale>
+#include <QProcessEnvironment>
+
+#include <memory>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("quillbox"));
+
+    // Directories and date conventions are fixed before any window exists. Dates are German
+    // whatever the system's locale says: notes files and settings store them that way.
+    const Directories directories = Directories::fromEnvironment(QProcessEnvironment::systemEnvironment(),
+                                                                 QApplication::applicationName());
+    Directories::setCurrent(directories);
+    directories.createDataDirectories();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    AppSettings settings(directories.settingsFile);
+
+    std::unique_ptr<Tfrm_Splash> splash;
+    if (settings.splashScreen()) {
+        splash = std::make_unique<Tfrm_Splash>();
+        splash->showAtOnce();
+    }
+
+    Tfrm_Main window(settings, directories);
+    window.show();
+    splash.reset();
+    window.applyNoteListHeight();
+
+    return QApplication::exec();
 }

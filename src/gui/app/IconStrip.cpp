@@ -1,0 +1,48 @@
+#include "IconStrip.h"
+
+#include "app/FieldHelpers.h"
+#include "app/FileOperations.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+
+QVector<QIcon> IconStrip::load(const QString &path)
+{
+    QImage strip;
+    if (!strip.load(path))
+        return {};
+    strip = strip.convertToFormat(QImage::Format_ARGB32);
+    const QRgb white = qRgb(255, 255, 255);
+    for (int y = 0; y < strip.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(strip.scanLine(y));
+        for (int x = 0; x < strip.width(); ++x) {
+            if ((line[x] & RGB_MASK) == (white & RGB_MASK))
+                line[x] = qRgba(255, 255, 255, 0);
+        }
+    }
+    QVector<QIcon> icons;
+    const int pieces = strip.width() / PieceSize;
+    icons.reserve(pieces);
+    for (int piece = 0; piece < pieces; ++piece)
+        icons.append(QIcon(QPixmap::fromImage(strip.copy(piece * PieceSize, 0, PieceSize, PieceSize))));
+    return icons;
+}
+
+QVector<QIcon> IconStrip::loadUserIcons(const QString &iconDirectory, const QString &programDataDirectory)
+{
+    const QString original = WithTrailingSlash(iconDirectory) + FileName;
+    const QString localCopy = WithTrailingSlash(programDataDirectory) + LocalCopyName;
+    const bool fromIconDirectory = QFileInfo::exists(original);
+    const QVector<QIcon> icons = load(fromIconDirectory ? original : localCopy);
+
+    const bool isDataDirectory =
+        QDir::cleanPath(iconDirectory).compare(QDir::cleanPath(programDataDirectory), Qt::CaseInsensitive) ==
+        0;
+    if (fromIconDirectory && !isDataDirectory) {
+        // The copy is a convenience for the next start; failing to make it changes nothing now.
+        CopyFileTo(original, localCopy);
+    }
+    return icons;
+}

@@ -1,0 +1,421 @@
+#include "MainWindow.h"
+
+#include "Hints.h"
+#include "IconStrip.h"
+#include "Texts.h"
+#include "Tf_MoreInfo.h"
+#include "Tfrm_AboutBox.h"
+#include "WindowPlacementIO.h"
+#include "WindowUtilities.h"
+#include "app/AppSettings.h"
+#include "app/Directories.h"
+#include "app/FieldHelpers.h"
+#include "app/StartFileChoice.h"
+#include "app/WindowPlacement.h"
+#include "output/OpenDocument.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+const QString CloseQuestion =
+    QStringLiteral("Letze Änderungen an Notizen oder Kategoriebezeichnungen noch nicht "
+                   "gesichert.\r\rJetzt sichern?");
+const QString SearchHint = QStringLiteral("Suchen nach... %1 (Alt+S)|");
+const QString CatchIntoOneNote = QStringLiteral("Aktiv: Einfangen mehrerer Texte in eine Notiz");
+const QString CatchIntoSeveralNotes = QStringLiteral("Aktiv: Einfangen mehrerer Texte in mehrere Notizen");
+const QString PlacementKey = QStringLiteral("Main");
+const QString ReadMeFile = QStringLiteral("liesmich.txt");
+const QString HelpDirectory = QStringLiteral("html/");
+const QString HelpContents = QStringLiteral("Index.htm");
+const QString HelpService = QStringLiteral("Service_und_Software.htm");
+// The widest texts of the grids' date columns.
+const QString NoteDateSample = QStringLiteral(" AA.AA.AAAA  ");
+const QString FileDateSample = QStringLiteral("22.02.2000 AAA");
+// A status bar hint is set off from the bar's edge.
+const QString HintIndent = QStringLiteral("   ");
+
+constexpr QSize MinimumWindowSize(638, 480);
+constexpr int TimerInterval = 500;
+// Rows of the note list: taller with cell lines and the large font.
+constexpr int RowHeight = 20;
+constexpr int TallRowHeight = 22;
+// The type column of the file grid keeps its designed width; the name column never vanishes.
+constexpr int FileTypeColumnWidth = 50;
+constexpr int MinimumNameColumnWidth = 10;
+
+enum FileColumn { FileName, FileType, FileDirectory, FileDate };
+
+} // namespace
+
+Tfrm_Main::Tfrm_Main(AppSettings &settings, const Directories &directories, MainWindowSeams seams,
+                     QWidget *parent)
+    : Tfrm_Main(m_desktop, settings, directories, std::move(seams), parent)
+{
+}
+
+Tfrm_Main::Tfrm_Main(Interaction &ui, AppSettings &settings, const Directories &directories,
+                     MainWindowSeams seams, QWidget *parent)
+    : QMainWindow(parent), m_ui(ui), m_settings(settings), m_directories(directories),
+      m_seams(std::move(seams)), m_trayIcon(new QSystemTrayIcon(this)), timer1(new QTimer(this))
+{
+    setObjectName(QStringLiteral("frm_Main"));
+    connectCommands();
+
+    m_trayIcon->setObjectName(QStringLiteral("trayIcon"));
+    m_trayIcon->setContextMenu(m_menu.trayMenu());
+    m_trayIcon->setToolTip(Texts::ProgramTitle);
+    // Until the program brings its own pictures, the tray shows a picture of the style.
+    m_trayIcon->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        m_trayIcon->show();
+
+    timer1->setObjectName(QStringLiteral("timer1"));
+    timer1->setInterval(TimerInterval);
+    connect(timer1, &QTimer::timeout, this, &Tfrm_Main::timer1Timer);
+
+    FormCreate();
+    timer1->start();
+}
+
+void Tfrm_Main::connectCommands()
+{
+    connect(m_menu.enableCommand(QStringLiteral("MNU_Beenden")), &QAction::triggered, this,
+            &Tfrm_Main::close);
+    connect(m_menu.enableCommand(QStringLiteral("mnu_EndProg")), &QAction::triggered, this,
+            &Tfrm_Main::close);
+    connect(m_menu.enableCommand(QStringLiteral("mnu_ShowProg")), &QAction::triggered, this,
+            &Tfrm_Main::mnu_ShowProgClick);
+    // Leaving the tray menu needs no command: choosing any entry closes it.
+    m_menu.enableCommand(QStringLiteral("trayLeaveMenu"));
+    connect(m_menu.enableCommand(QStringLiteral("MenuItem3")), &QAction::triggered, this,
+            &Tfrm_Main::MenuItem3Click);
+    connect(m_menu.enableCommand(QStringLiteral("LetzteInformationenLiesmichtxt1")), &QAction::triggered,
+            this, &Tfrm_Main::LetzteInformationenLiesmichtxt1Click);
+    connect(m_menu.enableCommand(QStringLiteral("mnu_HilfeInhalt")), &QAction::triggered, this,
+            &Tfrm_Main::mnu_HilfeInhaltClick);
+    connect(m_menu.enableCommand(QStringLiteral("mnu_SErvice")), &QAction::triggered, this,
+            &Tfrm_Main::mnu_SErviceClick);
+    connect(m_menu.enableCommand(QStringLiteral("mnu_HilfeInfo")), &QAction::triggered, this,
+            &Tfrm_Main::mnu_HilfeInfoClick);
+
+    // The grids' columns follow the grids' widths, whatever changed them: the window's size, a
+    // splitter (Splitter2Moved) or a panel shown or hidden beside them.
+    m_controls.sgNames->viewport()->installEventFilter(this);
+    m_controls.sgFiles->viewport()->installEventFilter(this);
+    connect(m_controls.pnDataSplitter, &QSplitter::splitterMoved, this,
+            [this] { m_noteListHeight = m_controls.pnDataSplitter->sizes().value(0); });
+}
+
+void Tfrm_Main::FormCreate()
+{
+    // The frame.
+    m_menu.hideBarSeparators();
+    ApplyStandardFont(this);
+    setMinimumSize(MinimumWindowSize);
+    setWindowTitle(Texts::ProgramTitle);
+
+    // Appearance and options.
+    readViewSettings();
+    applySplitterPositions();
+
+    // The files opened recently.
+    m_reopenList.load(m_settings);
+    buildReopenMenu();
+
+    // The user's category icons follow the built-in ones.
+    loadCategoryIcons();
+
+    // Where the window stands.
+    placeWindow();
+
+    // The file to open.
+    openStartFile();
+
+    // Hints and entries that depend on the settings.
+    SetHint(m_controls.txtSuchen, SearchHint.arg(m_view.sortField));
+    const QString iconEditor = m_settings.iconEditorProgram();
+    m_menu.action(QStringLiteral("mnu_EditIcons"))
+        ->setVisible(!iconEditor.isEmpty() && QFileInfo(iconEditor).isFile());
+}
+
+void Tfrm_Main::readViewSettings()
+{
+    m_view.showGridLines = m_settings.showGridLines();
+    m_view.largeFont = m_settings.largeFont();
+    m_view.sortField = m_settings.sortField();
+    m_view.textSortDown = m_settings.textSortDown();
+    m_view.fileSortColumn = m_settings.fileSortColumn();
+    m_view.fileSortDown = m_settings.fileSortDown();
+    m_view.fileGridHeight = m_settings.fileGridHeight();
+    m_view.pictureListWidth = m_settings.pictureListWidth();
+    m_view.showAllInNode = m_settings.showAllInNode();
+    m_view.memoFontSize = m_settings.memoFontSize();
+    m_view.fileTabs = m_settings.fileTabs();
+    m_autoSave = m_settings.autoSave();
+    m_noteListHeight = m_settings.noteListHeight();
+    showCatchToOne(m_settings.catchToOne());
+    m_controls.sgFiles->setColumnWidth(FileDirectory, m_settings.fileGridDirectoryWidth());
+}
+
+void Tfrm_Main::applySplitterPositions()
+{
+    // The two lists keep their widths (stretch 0); the pages take whatever room is left.
+    m_controls.Splitter1->setSizes({m_settings.categoryPanelWidth(), 1});
+    m_controls.Splitter2->setSizes({m_settings.listPanelWidth(), 1});
+}
+
+void Tfrm_Main::showCatchToOne(bool down)
+{
+    m_controls.sbCatchOne->setChecked(down);
+    SetHint(m_controls.sbCatchOne, down ? CatchIntoOneNote : CatchIntoSeveralNotes);
+}
+
+void Tfrm_Main::HandleReopenMenu(const QString &path)
+{
+    m_reopenList.add(path);
+    buildReopenMenu();
+}
+
+void Tfrm_Main::buildReopenMenu()
+{
+    QMenu *reopen = m_menu.menu(QStringLiteral("mnu_Reopen"));
+    reopen->clear();
+    for (const QString &caption : m_reopenList.captions()) {
+        // Reopening needs the note store; until it is there the entries only show the list.
+        reopen->addAction(caption)->setEnabled(false);
+    }
+}
+
+void Tfrm_Main::loadCategoryIcons()
+{
+    m_categoryIcons +=
+        IconStrip::loadUserIcons(m_settings.iconPath(m_directories), m_directories.programDataDir);
+}
+
+void Tfrm_Main::placeWindow()
+{
+    if (LoadWindowPlacement(this, m_settings.file(), PlacementKey, true))
+        return;
+    const QRect screenArea = screen()->geometry();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                    DefaultMainWindowSize(screenArea.size()), screenArea));
+}
+
+void Tfrm_Main::openStartFile()
+{
+    const QString startFile =
+        StartFileChoice::defaultStartFile(m_settings.dataDirectory(m_directories.defaultDataDir));
+    m_lastFileName = m_settings.lastFileName(startFile);
+    const bool altHeld = m_ui.keyboardModifiers().testFlag(Qt::AltModifier);
+    const std::optional<QString> file =
+        StartFileChoice::fileToOpen(m_settings.loadFile(), m_lastFileName, altHeld);
+    if (!file)
+        return;
+    m_session.setCurrentFileName(*file);
+    // A file that cannot be opened leaves the program running without one.
+    if (!m_seams.loadNotesFile(*file))
+        m_session.setCurrentFileName({});
+}
+
+void Tfrm_Main::applyNoteListHeight()
+{
+    const int dataHeight = m_controls.pnData->height();
+    if (m_noteListHeight == 0)
+        m_noteListHeight = std::max(1, dataHeight / 2 - 80);
+    QSplitter *splitter = m_controls.pnDataSplitter;
+    splitter->setSizes(
+        {m_noteListHeight, std::max(1, dataHeight - m_noteListHeight - splitter->handleWidth())});
+}
+
+void Tfrm_Main::timer1Timer()
+{
+    if (!isVisible())
+        return;
+    timer1->stop();
+    // A captured text ends the tick early, but the watch goes on: the timer always runs again.
+    if (!m_seams.watchClipboard()) {
+        m_seams.updateEditorButtons();
+        m_seams.updateEditorStatusLine();
+    }
+    timer1->start();
+}
+
+bool Tfrm_Main::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        // While a hint is shown the bar hides its panels; an empty hint brings them back.
+        const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
+        statusBar()->showMessage(tip.isEmpty() ? QString() : HintIndent + tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void Tfrm_Main::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void Tfrm_Main::FormShow()
+{
+    m_controls.sgNames->setShowGrid(m_view.showGridLines);
+    m_controls.sgNames->verticalHeader()->setDefaultSectionSize(
+        m_view.showGridLines && m_view.largeFont ? TallRowHeight : RowHeight);
+    if (m_controls.txtSuchen->isVisible() && m_controls.txtSuchen->isEnabled())
+        m_controls.txtSuchen->setFocus();
+    LoadWindowPlacement(this, m_settings.file(), PlacementKey, true);
+}
+
+bool Tfrm_Main::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize &&
+        (watched == m_controls.sgNames->viewport() || watched == m_controls.sgFiles->viewport()))
+        FormResize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Tfrm_Main::FormResize()
+{
+    QTableView *notes = m_controls.sgNames;
+    const int noteDateWidth = m_controls.hc1->fontMetrics().horizontalAdvance(NoteDateSample);
+    notes->setColumnWidth(1, noteDateWidth);
+    notes->setColumnWidth(0, std::max(MinimumNameColumnWidth, notes->viewport()->width() - noteDateWidth));
+
+    QTableWidget *files = m_controls.sgFiles;
+    const int fileDateWidth = files->horizontalHeader()->fontMetrics().horizontalAdvance(FileDateSample);
+    files->setColumnWidth(FileType, FileTypeColumnWidth);
+    files->setColumnWidth(FileDate, fileDateWidth);
+    const int others = FileTypeColumnWidth + files->columnWidth(FileDirectory) + fileDateWidth;
+    files->setColumnWidth(FileName, std::max(MinimumNameColumnWidth, files->viewport()->width() - others));
+}
+
+void Tfrm_Main::closeEvent(QCloseEvent *event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // The program ends with its main window, also when that was hidden (closed from the tray
+    // menu), which Qt does not count as the last window closing.
+    QCoreApplication::quit();
+}
+
+bool Tfrm_Main::FormCloseQuery()
+{
+    // Remembering the open file's start view needs the selected category: the category tree
+    // does that when it closes a file.
+    if (m_session.isModified() && !saveBeforeClosing())
+        return false;
+    writeViewSettings();
+    return true;
+}
+
+bool Tfrm_Main::saveBeforeClosing()
+{
+    // Automatic saving that fails falls back to the question, so that the user can still decide.
+    if (m_autoSave && saveNotesFile())
+        return true;
+    switch (m_ui.ask(CloseQuestion, Interaction::Buttons::YesNoCancel, Interaction::Icon::Question,
+                     Texts::ProgramTitle)) {
+    case Interaction::Answer::Yes:
+        return saveNotesFile();
+    case Interaction::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Tfrm_Main::saveNotesFile()
+{
+    // Closing after a failed save would lose the changes: the window stays open instead.
+    const Status saved = m_seams.saveNotesFile();
+    if (!saved)
+        m_ui.warn(saved.error());
+    return saved.ok();
+}
+
+void Tfrm_Main::writeViewSettings()
+{
+    // Only the placement reports an unwritable settings file, once; the other values follow it
+    // into the same file.
+    SaveWindowPlacement(this, m_settings.file(), PlacementKey, m_ui);
+    m_settings.setFileGridDirectoryWidth(m_controls.sgFiles->columnWidth(FileDirectory));
+    m_settings.setSortField(m_view.sortField);
+    m_settings.setPictureListWidth(m_view.pictureListWidth);
+    m_settings.setNoteListHeight(m_noteListHeight);
+    m_settings.setCategoryPanelWidth(m_controls.Panel1->width());
+    m_settings.setListPanelWidth(m_controls.pnListBack->width());
+    m_settings.setFileGridHeight(m_view.fileGridHeight);
+    // [Start] LastAdrID names the current note; it is written once there can be one.
+    m_settings.setLastFileName(m_lastFileName);
+    m_settings.setFileSortColumn(m_view.fileSortColumn);
+    m_settings.setFileSortDown(m_view.fileSortDown);
+    m_settings.setTextSortDown(m_view.textSortDown);
+    m_settings.setCatchToOne(m_controls.sbCatchOne->isChecked());
+    m_settings.setShowAllInNode(m_view.showAllInNode);
+    m_settings.setMemoFontSize(m_view.memoFontSize);
+    m_reopenList.save(m_settings);
+    m_settings.setFileTabs(m_view.fileTabs);
+}
+
+void Tfrm_Main::mnu_ShowProgClick()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Tfrm_Main::MenuItem3Click()
+{
+    Tf_MoreInfo dialog(m_directories, this);
+    m_desktop.runModal(dialog);
+}
+
+void Tfrm_Main::LetzteInformationenLiesmichtxt1Click()
+{
+    OpenDocument(WithTrailingSlash(m_directories.resourceDir) + ReadMeFile);
+}
+
+void Tfrm_Main::mnu_HilfeInhaltClick()
+{
+    openHelpPage(HelpContents);
+}
+
+void Tfrm_Main::mnu_SErviceClick()
+{
+    openHelpPage(HelpService);
+}
+
+void Tfrm_Main::openHelpPage(const QString &page)
+{
+    OpenDocument(WithTrailingSlash(m_directories.resourceDir) + HelpDirectory + page);
+}
+
+void Tfrm_Main::mnu_HilfeInfoClick()
+{
+    Tfrm_AboutBox box(this);
+    m_desktop.runModal(box);
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "MainMenu.h"
+#include "MainWindowLayout.h"
+#include "QtInteraction.h"
+#include "app/ReopenList.h"
+#include "app/Result.h"
+#include "app/Session.h"
+
+#include <QIcon>
+#include <QMainWindow>
+#include <QVector>
+
+#include <functional>
+
+class AppSettings;
+class QSystemTrayIcon;
+class QTimer;
+struct Directories;
+
+// What the main window calls out to. The note store, its loader and its writer are not part of
+// the window; until they are connected, opening a file does nothing and saving writes nothing.
+struct MainWindowSeams
+{
+    // Loads the notes file; false when it could not be opened (the loader has told the user).
+    std::function<bool(const QString &path)> loadNotesFile = [](const QString &) { return false; };
+    // Writes the open notes file; a failure carries the text the user is shown.
+    std::function<Status()> saveNotesFile = [] { return Status(); };
+    // The parts of timer1's tick. The clipboard watch answers true when it captured a text.
+    std::function<bool()> watchClipboard = [] { return false; };
+    std::function<void()> updateEditorButtons = [] {};
+    std::function<void()> updateEditorStatusLine = [] {};
+};
+
+// The main window "frm_Main": the frame that the category tree, the note list and the note pages
+// live in, its menus, the start (which file to open, where to stand) and the close (ask to save,
+// remember the window and view settings).
+class Tfrm_Main : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // On the desktop: messages and questions are Qt's dialogs on this window.
+    Tfrm_Main(AppSettings &settings, const Directories &directories, MainWindowSeams seams = {},
+              QWidget *parent = nullptr);
+    // With another interaction, a script for instance.
+    Tfrm_Main(Interaction &ui, AppSettings &settings, const Directories &directories,
+              MainWindowSeams seams = {}, QWidget *parent = nullptr);
+
+    Session &session() { return m_session; }
+    // The category icons: the built-in ones followed by those of the user's icon strip.
+    const QVector<QIcon> &categoryIcons() const { return m_categoryIcons; }
+
+    // Puts a notes file on top of the reopen menu.
+    void HandleReopenMenu(const QString &path);
+
+    // The last step of the start: the note list's height, once the window is shown and laid out.
+    void applyNoteListHeight();
+
+    // timer1's tick, every 500 ms.
+    void timer1Timer();
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormResize();
+    bool FormCloseQuery();
+
+    void readViewSettings();
+    void applySplitterPositions();
+    void buildReopenMenu();
+    void loadCategoryIcons();
+    void placeWindow();
+    void openStartFile();
+    void connectCommands();
+    void showCatchToOne(bool down);
+    bool saveBeforeClosing();
+    bool saveNotesFile();
+    void writeViewSettings();
+
+    void mnu_ShowProgClick();
+    void MenuItem3Click();
+    void LetzteInformationenLiesmichtxt1Click();
+    void mnu_HilfeInhaltClick();
+    void mnu_SErviceClick();
+    void mnu_HilfeInfoClick();
+    void openHelpPage(const QString &page);
+
+    // The values read at start that the window keeps and writes back at close. The panels that
+    // own them will take them over; until then they go back as they came.
+    struct ViewSettings
+    {
+        bool showGridLines = false;
+        bool largeFont = false;
+        QString sortField;
+        bool textSortDown = true;
+        int fileSortColumn = 0;
+        bool fileSortDown = true;
+        int fileGridHeight = 0;
+        int pictureListWidth = 0;
+        bool showAllInNode = true;
+        int memoFontSize = 8;
+        QString fileTabs;
+    };
+
+    QtInteraction m_desktop{this};
+    Interaction &m_ui;
+    AppSettings &m_settings;
+    const Directories &m_directories;
+    MainWindowSeams m_seams;
+    Session m_session;
+    MainWindowLayout m_controls{*this};
+    MainMenu m_menu{*this};
+    QSystemTrayIcon *m_trayIcon;
+    QTimer *timer1;
+
+    ViewSettings m_view;
+    ReopenList m_reopenList;
+    QVector<QIcon> m_categoryIcons;
+    QString m_lastFileName;
+    bool m_autoSave = false;
+    int m_noteListHeight = 0;
+};

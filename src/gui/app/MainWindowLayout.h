@@ -1,0 +1,72 @@
+#pragma once
+
+class QFrame;
+class QHeaderView;
+class QLabel;
+class QLineEdit;
+class QMainWindow;
+class QPlainTextEdit;
+class QSplitter;
+class QStatusBar;
+class QTabWidget;
+class QTableView;
+class QTableWidget;
+class QToolButton;
+class QTreeWidget;
+class QWidget;
+
+// The controls of the main window, each named as in the program's window layout: the toolbar
+// panel on top, the category panel on the left, the note list in the middle, the page control
+// with the note, file and picture pages on the right and the status bar below. The category
+// panel, the note list and the pages are plain placeholders that their own panels replace;
+// build*() is where each of them is put in.
+struct MainWindowLayout
+{
+    explicit MainWindowLayout(QMainWindow &window);
+
+    QFrame *pnFunc;
+
+    QSplitter *Splitter1; // category panel | the rest
+    QFrame *Panel1;
+    QLabel *categoryLabel;
+    QLineEdit *Edit2;
+    QToolButton *bnFindNext;
+    QToolButton *SpeedButton1;
+    QToolButton *SpeedButton2;
+    QToolButton *sbCatchOne;
+    QToolButton *bnPassword;
+    QTreeWidget *TVKat;
+
+    QSplitter *Splitter2; // note list panel | page control
+    QFrame *pnListBack;
+    QFrame *pnSuche;
+    QLabel *lbSuchen;
+    QLineEdit *txtSuchen;
+    QFrame *pnData;
+    QSplitter *pnDataSplitter; // note list above, selection information below
+    QFrame *Panel3;
+    QTableView *sgNames;
+    QHeaderView *hc1;
+    QFrame *pnAuswahlInfo;
+
+    QTabWidget *pc1;
+    QWidget *TabNotiz;
+    QPlainTextEdit *memo1;
+    QWidget *TabFiles;
+    QTableWidget *sgFiles;
+    QWidget *TabBilder;
+
+    QStatusBar *Panel3D2;
+    QLabel *IDText;
+    QLabel *pMarked;
+    QLabel *pnSize;
+    QFrame *pnWV;
+    QLabel *wvInfo;
+    QLabel *pnAuswahl;
+
+private:
+    QWidget *buildCategoryPanel();
+    QWidget *buildNoteListPanel();
+    QWidget *buildPages();
+    void buildStatusBar(QMainWindow &window);
+};

@@ -1,0 +1,600 @@
+#include "app/MainWindow.h"
+#include "ModalDriver.h"
+#include "ScriptedInteraction.h"
+#include "app/AppSettings.h"
+#include "app/Directories.h"
+#include "app/StartFileChoice.h"
+#include "app/WindowPlacement.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString CloseQuestion =
+    QStringLiteral("Letze Änderungen an Notizen oder Kategoriebezeichnungen noch nicht "
+                   "gesichert.\r\rJetzt sichern?");
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        directories.programDir = m_dir.filePath(QStringLiteral("App"));
+        directories.resourceDir = m_dir.filePath(QStringLiteral("Resources"));
+        directories.programDataDir = m_dir.filePath(QStringLiteral("config/quillbox"));
+        directories.settingsFile = m_dir.filePath(QStringLiteral("config/quillbox.cfg"));
+        directories.defaultDataDir = m_dir.filePath(QStringLiteral("Dokumente/Quillbox"));
+        directories.createDataDirectories();
+        settings = std::make_unique<AppSettings>(directories.settingsFile);
+    }
+
+    Tfrm_Main &open()
+    {
+        MainWindowSeams seams;
+        seams.loadNotesFile = [this](const QString &path) {
+            loaded << path;
+            return loadSucceeds;
+        };
+        seams.saveNotesFile = [this] {
+            ++saves;
+            return saveResult;
+        };
+        seams.watchClipboard = [this] {
+            ticks << QStringLiteral("clipboard");
+            return clipboardCaptures;
+        };
+        seams.updateEditorButtons = [this] { ticks << QStringLiteral("buttons"); };
+        seams.updateEditorStatusLine = [this] { ticks << QStringLiteral("status"); };
+        window = std::make_unique<Tfrm_Main>(ui, *settings, directories, seams);
+        return *window;
+    }
+
+    Tfrm_Main &openAndShow()
+    {
+        open().show();
+        QApplication::processEvents();
+        window->applyNoteListHeight();
+        return *window;
+    }
+
+    template <typename T = QObject> T *find(const QString &name) const
+    {
+        return window->findChild<T *>(name);
+    }
+
+    QByteArray settingsBytes() const
+    {
+        QFile file(directories.settingsFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QString readSetting(const char *section, const char *key) const
+    {
+        return settings->file().readString(QString::fromLatin1(section), QString::fromLatin1(key));
+    }
+
+    void writeSetting(const char *section, const char *key, const QString &value)
+    {
+        ASSERT_TRUE(
+            settings->file().writeString(QString::fromLatin1(section), QString::fromLatin1(key), value));
+    }
+
+    QTemporaryDir m_dir;
+    Directories directories;
+    std::unique_ptr<AppSettings> settings;
+    ScriptedInteraction ui;
+    std::unique_ptr<Tfrm_Main> window;
+
+    QStringList loaded;
+    bool loadSucceeds = true;
+    int saves = 0;
+    Status saveResult;
+    QStringList ticks;
+    bool clipboardCaptures = false;
+};
+
+TEST_F(MainWindowTest, FrameShowsCaptionPagesAndNamedControls)
+{
+    openAndShow();
+    EXPECT_EQ(window->objectName(), QStringLiteral("frm_Main"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillbox! 4.03"));
+    EXPECT_EQ(window->minimumSize(), QSize(638, 480));
+
+    auto *pages = find<QTabWidget>(QStringLiteral("pc1"));
+    ASSERT_NE(pages, nullptr);
+    ASSERT_EQ(pages->count(), 3);
+    EXPECT_EQ(pages->tabText(0), QStringLiteral("Notiz"));
+    EXPECT_EQ(pages->tabText(1), QStringLiteral("Dateien"));
+    EXPECT_EQ(pages->tabText(2), QStringLiteral("Bilder"));
+
+    const struct
+    {
+        const char *name;
+        const char *kind;
+    } controls[] = {
+        {"pnFunc", "QFrame"},
+        {"Panel1", "QFrame"},
+        {"TVKat", "QTreeWidget"},
+        {"Edit2", "QLineEdit"},
+        {"bnFindNext", "QToolButton"},
+        {"SpeedButton1", "QToolButton"},
+        {"SpeedButton2", "QToolButton"},
+        {"sbCatchOne", "QToolButton"},
+        {"bnPassword", "QToolButton"},
+        {"pnAuswahlInfo", "QFrame"},
+        {"pnListBack", "QFrame"},
+        {"lbSuchen", "QLabel"},
+        {"txtSuchen", "QLineEdit"},
+        {"hc1", "QHeaderView"},
+        {"sgNames", "QTableView"},
+        {"pnData", "QFrame"},
+        {"Splitter1", "QSplitter"},
+        {"Splitter2", "QSplitter"},
+        {"TabNotiz", "QWidget"},
+        {"TabFiles", "QWidget"},
+        {"TabBilder", "QWidget"},
+        {"sgFiles", "QTableWidget"},
+        {"Panel3D2", "QStatusBar"},
+        {"IDText", "QLabel"},
+        {"pMarked", "QLabel"},
+        {"pnSize", "QLabel"},
+        {"pnWV", "QFrame"},
+        {"pnAuswahl", "QLabel"},
+        {"timer1", "QTimer"},
+        {"PopupMenu1", "QMenu"},
+    };
+    for (const auto &control : controls) {
+        QObject *found = find(QString::fromLatin1(control.name));
+        ASSERT_NE(found, nullptr) << control.name;
+        EXPECT_TRUE(found->inherits(control.kind))
+            << control.name << " is a " << found->metaObject()->className();
+    }
+    EXPECT_FALSE(find<QWidget>(QStringLiteral("pnAuswahlInfo"))->isVisible());
+    EXPECT_TRUE(find<QToolButton>(QStringLiteral("bnPassword"))->isChecked())
+        << "the privacy screen starts on";
+
+    auto *files = find<QTableWidget>(QStringLiteral("sgFiles"));
+    QStringList fileTitles;
+    for (int column = 0; column < files->columnCount(); ++column)
+        fileTitles << files->horizontalHeaderItem(column)->text();
+    EXPECT_EQ(fileTitles, (QStringList{"Dateiname", "Typ", "Verzeichnis", "Datum"}));
+}
+
+TEST_F(MainWindowTest, OnlyTheShellsOwnCommandsCanBeChosen)
+{
+    open();
+    const QStringList shellCommands = {
+        "MNU_Beenden",     "mnu_EndProg", "mnu_ShowProg",  "MenuItem3",    "LetzteInformationenLiesmichtxt1",
+        "mnu_HilfeInhalt", "mnu_SErvice", "mnu_HilfeInfo", "trayLeaveMenu"};
+    const QStringList laterCommands = {"mnu_FileNew",  "mnu_Speichern",  "Options",
+                                       "mnu_Property", "MNU_AdresseNeu", "Suchen1",
+                                       "mnu_Zoom",     "AlleMarkieren1", "mnu_KatTree"};
+    for (const QString &name : shellCommands) {
+        ASSERT_NE(find<QAction>(name), nullptr) << name.toStdString();
+        EXPECT_TRUE(find<QAction>(name)->isEnabled()) << name.toStdString();
+    }
+    for (const QString &name : laterCommands) {
+        ASSERT_NE(find<QAction>(name), nullptr) << name.toStdString();
+        EXPECT_FALSE(find<QAction>(name)->isEnabled()) << name.toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, MenuEntriesCarryTheirShortcutsAndBarSeparatorsAreHidden)
+{
+    open();
+    const struct
+    {
+        const char *name;
+        const char *caption;
+        QKeySequence shortcut;
+    } entries[] = {
+        {"mnu_Speichern", "&Speichern", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"MNU_AdresseNeu", "&Neu...", QKeySequence(Qt::ALT | Qt::META | Qt::Key_N)},
+        {"Suchen1", "&Suchen oder ersetzen...", QKeySequence(Qt::CTRL | Qt::META | Qt::Key_F)},
+        {"Alleanzeigen1", "Alle Notizen a&nzeigen", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A)},
+        {"mnu_Zoom", "Registerfenster &vergrößert", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_G)},
+        {"AlleMarkieren1", "&Alle Notizen markieren", QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {"Wiedervorlage1", "Wiedervorlage...", QKeySequence(Qt::CTRL | Qt::Key_W)},
+        {"mnu_SErvice", "Ser&vice && Software", QKeySequence()},
+    };
+    for (const auto &entry : entries) {
+        auto *action = find<QAction>(QString::fromLatin1(entry.name));
+        ASSERT_NE(action, nullptr) << entry.name;
+        EXPECT_EQ(action->text(), QString::fromUtf8(entry.caption)) << entry.name;
+        EXPECT_EQ(action->shortcut(), entry.shortcut) << entry.name;
+    }
+    EXPECT_EQ(find<QAction>(QStringLiteral("Options"))->statusTip(),
+              QStringLiteral("Ruft ein Dialogfenster auf, in dem die Programmoptionen eingestellt werden."));
+
+    int barSeparators = 0;
+    for (QAction *menu : window->menuBar()->actions()) {
+        for (QAction *entry : menu->menu()->actions()) {
+            if (entry->isSeparator()) {
+                ++barSeparators;
+                EXPECT_FALSE(entry->isVisible()) << menu->text().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(barSeparators, 0);
+}
+
+TEST_F(MainWindowTest, WithoutStoredPlacementTheWindowGetsTheDefaultSizeCentred)
+{
+    openAndShow();
+    const QRect screen = window->screen()->geometry();
+    EXPECT_EQ(window->size(), DefaultMainWindowSize(screen.size()));
+    EXPECT_LE(std::abs(window->geometry().center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(window->geometry().center().y() - screen.center().y()), 1);
+}
+
+TEST_F(MainWindowTest, StoredPlacementWinsOverTheDefaultSize)
+{
+    ASSERT_TRUE(settings->file().writeString(WindowPlacement::sectionName(), QStringLiteral("Main"),
+                                             QStringLiteral("40^30^740^530^1^")));
+    openAndShow();
+    EXPECT_EQ(window->frameGeometry().size(), QSize(700, 500));
+}
+
+struct CloseCase
+{
+    Interaction::Answer answer;
+    bool closes;
+    int saves;
+    bool writesSettings;
+};
+
+class CloseQueryTest : public MainWindowTest, public ::testing::WithParamInterface<CloseCase>
+{
+};
+
+TEST_P(CloseQueryTest, ModifiedSessionAsksBeforeClosing)
+{
+    openAndShow().session().setModified(true);
+    const QByteArray before = settingsBytes();
+    ui.answer(GetParam().answer);
+
+    EXPECT_EQ(window->close(), GetParam().closes);
+
+    ASSERT_EQ(ui.shown().size(), 1u);
+    EXPECT_EQ(ui.shown()[0].kind, ScriptedInteraction::Shown::Kind::Ask);
+    EXPECT_EQ(ui.shown()[0].text, CloseQuestion);
+    EXPECT_EQ(ui.shown()[0].caption, QStringLiteral("Quillbox! 4.03"));
+    EXPECT_EQ(saves, GetParam().saves);
+    if (GetParam().writesSettings)
+        EXPECT_TRUE(settings->file().hasKey(QStringLiteral("Splitter"), QStringLiteral("RelationLeft")));
+    else
+        EXPECT_EQ(settingsBytes(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CloseQueryTest,
+                         ::testing::Values(CloseCase{Interaction::Answer::Yes, true, 1, true},
+                                           CloseCase{Interaction::Answer::No, true, 0, true},
+                                           CloseCase{Interaction::Answer::Cancel, false, 0, false}));
+
+TEST_F(MainWindowTest, AutomaticSavingSavesWithoutAsking)
+{
+    ASSERT_TRUE(settings->setAutoSave(true));
+    openAndShow().session().setModified(true);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(ui.shown().empty());
+}
+
+TEST_F(MainWindowTest, FailedSaveKeepsTheWindowOpenAndWritesNothing)
+{
+    const QString error = QStringLiteral("Die Datei konnte nicht geschrieben werden.");
+    saveResult = Status::failure(error);
+    openAndShow().session().setModified(true);
+    const QByteArray before = settingsBytes();
+    ui.answer(Interaction::Answer::Yes);
+
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(ui.texts(), (QStringList{CloseQuestion, error}));
+    EXPECT_EQ(settingsBytes(), before);
+}
+
+TEST_F(MainWindowTest, FailedAutomaticSaveLeavesTheChoiceToTheUser)
+{
+    const QString error = QStringLiteral("Die Datei konnte nicht geschrieben werden.");
+    saveResult = Status::failure(error);
+    ASSERT_TRUE(settings->setAutoSave(true));
+    openAndShow().session().setModified(true);
+    ui.answer(Interaction::Answer::No);
+
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(ui.texts(), (QStringList{error, CloseQuestion}));
+}
+
+TEST_F(MainWindowTest, ClosingAnUnmodifiedSessionAsksNothingAndWritesEveryViewSetting)
+{
+    // Values other than the defaults, so that a value written under the wrong key shows.
+    const struct
+    {
+        const char *section;
+        const char *key;
+        const char *value;
+    } stored[] = {
+        {"Optionen", "sgFiles", "131"},
+        {"Ansicht", "Suchfilter", "Erfasst"},
+        {"PicSplitter", "RelationLeft", "170"},
+        {"Splitter", "Relation2", "240"},
+        {"Splitter", "RelationLeft", "180"},
+        {"Splitter", "Number2", "260"},
+        {"Splitter3", "Top", "90"},
+        {"Start", "Lastfilename", "/daten/alt.dbqbx"},
+        {"Options", "Sortfilter", "2"},
+        {"Options", "SortDown", "0"},
+        {"Options", "TextSortDown", "0"},
+        {"Optionen", "CatchToOne", "1"},
+        {"Optionen", "ShowAllInNode", "0"},
+        {"Optionen", "Memofontsize", "11"},
+        {"Files", "Name1", "/daten/b.dbqbx"},
+        {"Files", "Name2", "/daten/a.dbqbx"},
+        {"Fileheader", "List", "/daten/a.dbqbx#/daten/b.dbqbx"},
+    };
+    for (const auto &setting : stored)
+        writeSetting(setting.section, setting.key, QString::fromUtf8(setting.value));
+    writeSetting("Start", "LoadFile", StartFileChoice::NoFile);
+
+    openAndShow();
+    EXPECT_TRUE(find<QToolButton>(QStringLiteral("sbCatchOne"))->isChecked());
+    for (const auto &setting : stored)
+        ASSERT_TRUE(settings->file().removeKey(QString::fromLatin1(setting.section),
+                                               QString::fromLatin1(setting.key)));
+
+    EXPECT_TRUE(window->close());
+
+    EXPECT_TRUE(ui.shown().empty());
+    EXPECT_EQ(saves, 0);
+    for (const auto &setting : stored)
+        EXPECT_EQ(readSetting(setting.section, setting.key), QString::fromUtf8(setting.value))
+            << setting.section << " " << setting.key;
+    EXPECT_TRUE(settings->file().hasKey(WindowPlacement::sectionName(), QStringLiteral("Main")));
+}
+
+TEST_F(MainWindowTest, ReopenMenuShowsTheStoredFilesNewestFirst)
+{
+    writeSetting("Files", "Name1", QStringLiteral("/daten/neu.dbqbx"));
+    writeSetting("Files", "Name2", QStringLiteral("/daten/alt.dbqbx"));
+    open();
+    QStringList captions;
+    for (QAction *entry : find<QMenu>(QStringLiteral("mnu_Reopen"))->actions())
+        captions << entry->text();
+    EXPECT_EQ(captions, (QStringList{"&1 /daten/neu.dbqbx", "&2 /daten/alt.dbqbx"}));
+
+    window->HandleReopenMenu(QStringLiteral("/daten/alt.dbqbx"));
+    EXPECT_EQ(find<QMenu>(QStringLiteral("mnu_Reopen"))->actions().first()->text(),
+              QStringLiteral("&1 /daten/alt.dbqbx"));
+}
+
+struct StartCase
+{
+    const char *loadFile;
+    const char *lastFile;
+    Qt::KeyboardModifiers held;
+    std::optional<QString> opened;
+};
+
+class StartFileTest : public MainWindowTest, public ::testing::WithParamInterface<StartCase>
+{
+};
+
+TEST_P(StartFileTest, TheChosenStartFileGoesToTheLoader)
+{
+    writeSetting("Start", "LoadFile", QString::fromUtf8(GetParam().loadFile));
+    writeSetting("Start", "Lastfilename", QString::fromUtf8(GetParam().lastFile));
+    ui.hold(GetParam().held);
+    open();
+    if (GetParam().opened) {
+        EXPECT_EQ(loaded, QStringList{*GetParam().opened});
+        EXPECT_EQ(window->session().currentFileName(), *GetParam().opened);
+    } else {
+        EXPECT_TRUE(loaded.isEmpty());
+        EXPECT_FALSE(window->session().hasOpenFile());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, StartFileTest,
+    ::testing::Values(
+        StartCase{"##/x/y.dbqbx", "/x/last.dbqbx", Qt::NoModifier, QStringLiteral("/x/y.dbqbx")},
+        StartCase{"##/x/y.dbqbx", "/x/last.dbqbx", Qt::AltModifier, std::nullopt},
+        StartCase{"#LastFile#", "/x/last.dbqbx", Qt::NoModifier, QStringLiteral("/x/last.dbqbx")},
+        StartCase{"#LastFile#", "/x/last.dbqbx", Qt::AltModifier | Qt::ShiftModifier, std::nullopt},
+        StartCase{"Nofile##", "/x/last.dbqbx", Qt::NoModifier, std::nullopt}));
+
+TEST_F(MainWindowTest, AStartFileThatCannotBeLoadedLeavesNoFileOpen)
+{
+    writeSetting("Start", "LoadFile", StartFileChoice::fixedFile(QStringLiteral("/x/kaputt.dbqbx")));
+    loadSucceeds = false;
+    open();
+    EXPECT_EQ(loaded, QStringList{QStringLiteral("/x/kaputt.dbqbx")});
+    EXPECT_FALSE(window->session().hasOpenFile());
+}
+
+TEST_F(MainWindowTest, WithoutSettingsTheExampleFileOpensWhenItExists)
+{
+    const QString example = directories.defaultDataDir + QStringLiteral("/Beispiel.dbqbx");
+    QFile file(example);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    open();
+    EXPECT_EQ(loaded, QStringList{example});
+}
+
+TEST_F(MainWindowTest, SearchFieldHintNamesTheSortField)
+{
+    writeSetting("Ansicht", "Suchfilter", QStringLiteral("Geändert"));
+    open();
+    auto *search = find<QLineEdit>(QStringLiteral("txtSuchen"));
+    EXPECT_EQ(search->toolTip(), QStringLiteral("Suchen nach... Geändert (Alt+S)"));
+    EXPECT_TRUE(search->statusTip().isEmpty());
+}
+
+TEST_F(MainWindowTest, StatusBarHintReplacesThePanelsWhileShown)
+{
+    open();
+    QStatusTipEvent hint(QStringLiteral("Anzahl der Datensätze"));
+    QApplication::sendEvent(window.get(), &hint);
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("   Anzahl der Datensätze"));
+    QStatusTipEvent none{QString()};
+    QApplication::sendEvent(window.get(), &none);
+    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+}
+
+struct IconEditorCase
+{
+    const char *program; // relative to the test directory; empty: no setting
+    bool create;
+    bool visible;
+};
+
+class IconEditorEntryTest : public MainWindowTest, public ::testing::WithParamInterface<IconEditorCase>
+{
+};
+
+TEST_P(IconEditorEntryTest, VisibleOnlyWhenTheEditorProgramExists)
+{
+    if (*GetParam().program) {
+        const QString program = m_dir.filePath(QString::fromLatin1(GetParam().program));
+        if (GetParam().create) {
+            QFile file(program);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        ASSERT_TRUE(settings->setIconEditorProgram(program));
+    }
+    open();
+    EXPECT_EQ(find<QAction>(QStringLiteral("mnu_EditIcons"))->isVisible(), GetParam().visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, IconEditorEntryTest,
+                         ::testing::Values(IconEditorCase{"", false, false},
+                                           IconEditorCase{"iconwright", false, false},
+                                           IconEditorCase{"iconwright", true, true}));
+
+TEST_F(MainWindowTest, UserIconStripIsCutIntoTransparentPiecesAndCopied)
+{
+    QImage strip(3 * 16 + 5, 16, QImage::Format_RGB32);
+    strip.fill(Qt::white);
+    strip.setPixel(16 + 3, 4, qRgb(200, 0, 0));
+    ASSERT_TRUE(strip.save(directories.defaultDataDir + QStringLiteral("/quillbox.icl"), "BMP"));
+
+    open();
+
+    ASSERT_EQ(window->categoryIcons().size(), 3) << "a piece narrower than 16 pixels is no icon";
+    const QImage second = window->categoryIcons().at(1).pixmap(16, 16).toImage();
+    EXPECT_EQ(qAlpha(second.pixel(0, 0)), 0) << "white is transparent";
+    EXPECT_EQ(second.pixel(3, 4), qRgb(200, 0, 0));
+    EXPECT_TRUE(QFile::exists(directories.programDataDir + QStringLiteral("/quillbox-temp.icl")));
+}
+
+TEST_F(MainWindowTest, LocalIconCopyServesWhenTheIconDirectoryHasNone)
+{
+    QImage strip(2 * 16, 16, QImage::Format_RGB32);
+    strip.fill(Qt::blue);
+    ASSERT_TRUE(strip.save(directories.programDataDir + QStringLiteral("/quillbox-temp.icl"), "BMP"));
+    open();
+    EXPECT_EQ(window->categoryIcons().size(), 2);
+}
+
+TEST_F(MainWindowTest, SplitterPositionsComeFromTheSettings)
+{
+    writeSetting("Splitter", "RelationLeft", QStringLiteral("180"));
+    writeSetting("Splitter", "Number2", QStringLiteral("260"));
+    writeSetting("Splitter", "Relation2", QStringLiteral("150"));
+    openAndShow();
+    EXPECT_EQ(find<QWidget>(QStringLiteral("Panel1"))->width(), 180);
+    EXPECT_EQ(find<QWidget>(QStringLiteral("pnListBack"))->width(), 260);
+    find<QWidget>(QStringLiteral("pnAuswahlInfo"))->show();
+    QApplication::processEvents();
+    EXPECT_EQ(find<QWidget>(QStringLiteral("Panel3"))->height(), 150) << "the note list's height";
+
+    window->resize(window->size() + QSize(100, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(find<QWidget>(QStringLiteral("Panel1"))->width(), 180)
+        << "the pages take a wider window's room";
+    EXPECT_EQ(find<QWidget>(QStringLiteral("pnListBack"))->width(), 260);
+}
+
+TEST_F(MainWindowTest, TimerTickRunsItsPartsOnlyWhileTheWindowIsShown)
+{
+    open();
+    window->timer1Timer();
+    EXPECT_TRUE(ticks.isEmpty()) << "a hidden window does nothing on a tick";
+
+    window->show();
+    QApplication::processEvents();
+    window->timer1Timer();
+    EXPECT_EQ(ticks, (QStringList{"clipboard", "buttons", "status"}));
+    EXPECT_TRUE(find<QTimer>(QStringLiteral("timer1"))->isActive());
+
+    ticks.clear();
+    clipboardCaptures = true;
+    window->timer1Timer();
+    EXPECT_EQ(ticks, QStringList{"clipboard"}) << "a captured text ends the tick";
+    EXPECT_TRUE(find<QTimer>(QStringLiteral("timer1"))->isActive()) << "and the watch goes on";
+}
+
+TEST_F(MainWindowTest, EndProgramEntryClosesThroughTheCloseQuery)
+{
+    openAndShow().session().setModified(true);
+    ui.answer(Interaction::Answer::Cancel);
+    find<QAction>(QStringLiteral("mnu_EndProg"))->trigger();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(ui.texts(), QStringList{CloseQuestion});
+
+    ui.answer(Interaction::Answer::No);
+    find<QAction>(QStringLiteral("MNU_Beenden"))->trigger();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, EndingTheProgramFromTheTrayWhileHiddenEndsTheEventLoop)
+{
+    openAndShow().hide();
+    QTimer::singleShot(0, [this] { find<QAction>(QStringLiteral("mnu_EndProg"))->trigger(); });
+    QTimer::singleShot(3000, [] { QApplication::exit(2); });
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(MainWindowTest, InformationEntriesOpenTheirDialogs)
+{
+    openAndShow();
+    const struct
+    {
+        const char *entry;
+        const char *dialog;
+    } cases[] = {{"mnu_HilfeInfo", "frm_AboutBox"}, {"MenuItem3", "f_MoreInfo"}};
+    for (const auto &c : cases) {
+        QString shown;
+        ModalDriver::whenShown([&shown](QDialog &dialog) {
+            shown = dialog.objectName();
+            dialog.accept();
+        });
+        find<QAction>(QString::fromLatin1(c.entry))->trigger();
+        EXPECT_EQ(shown, QString::fromLatin1(c.dialog)) << c.entry;
+    }
+}
+
+} // namespace
