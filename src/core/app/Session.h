@@ -1,10 +1,14 @@
 #pragma once
 
+#include "store/NoteStore.h"
+#include "store/StartViewRecord.h"
+
 #include <QObject>
 #include <QString>
 
-// The open notes file as the whole program sees it: its name and whether it has unsaved changes.
-// Panels read and change it and listen to its signals instead of reaching into each other.
+// The open notes file as the whole program sees it: the store with its notes and side lists, the
+// file's name, size and start view, and the privacy screen's release. Panels read and change it and
+// listen to its signals instead of reaching into each other.
 class Session : public QObject
 {
     Q_OBJECT
@@ -13,32 +17,61 @@ public:
     // The name of a new collection that has not been saved yet.
     static inline const QString Untitled = QStringLiteral("Unbenannt");
 
-    explicit Session(QObject *parent = nullptr) : QObject(parent) {}
+    explicit Session(QObject *parent = nullptr);
 
+    NoteStore &store() { return m_store; }
+    const NoteStore &store() const { return m_store; }
+
+    // The full path of the open file, Untitled for a new collection, empty with no file open.
     const QString &currentFileName() const { return m_currentFileName; }
     bool hasOpenFile() const { return !m_currentFileName.isEmpty(); }
-    void setCurrentFileName(const QString &name)
-    {
-        if (name == m_currentFileName)
-            return;
-        m_currentFileName = name;
-        emit currentFileNameChanged(name);
-    }
+    bool isUntitled() const { return m_currentFileName == Untitled; }
+    void setCurrentFileName(const QString &name);
 
-    bool isModified() const { return m_modified; }
-    void setModified(bool modified)
-    {
-        if (modified == m_modified)
-            return;
-        m_modified = modified;
-        emit modifiedChanged(modified);
-    }
+    // The program has one modified flag, the store's; the session only announces its changes.
+    bool isModified() const { return m_store.isModified(); }
+    void setModified(bool modified);
+    void markModified() { setModified(true); }
+
+    // The size of the file on disk as last read or written, for the size panel.
+    qint64 fileSize() const { return m_fileSize; }
+    void setFileSize(qint64 size) { m_fileSize = size; }
+
+    // The program title alone with no file open; else "Quillbox! 4.03 - notes.dbqbx in:
+    // /home/anna/dokumente", name and directory lowered.
+    QString windowCaption() const;
+
+    // The privacy screen's release: the password as entered when the screen was lifted. While it is
+    // set the password check passes without asking.
+    const QString &releaseToken() const { return m_releaseToken; }
+    void setReleaseToken(const QString &token) { m_releaseToken = token; }
+
+    // The file's "#"-separated start-view record, held while the file is open and written to the
+    // settings when it closes.
+    const QString &startViewRecord() const { return m_startViewRecord; }
+    void setStartViewRecord(const QString &record) { m_startViewRecord = record; }
+
+    // Tells the program that the file as a whole changed (loaded, created, closed, renamed, new
+    // password); announces a modified flag that was changed in the store directly, too.
+    void notifyFileChanged();
+    // Tells everything that points into the file (memo windows, the undo record of the last
+    // deletion) that the file is gone.
+    void notifyFileClosed();
 
 signals:
     void currentFileNameChanged(const QString &name);
     void modifiedChanged(bool modified);
+    void fileChanged();
+    void fileClosed();
 
 private:
+    void announceModified();
+
+    NoteStore m_store;
     QString m_currentFileName;
-    bool m_modified = false;
+    qint64 m_fileSize = 0;
+    QString m_releaseToken;
+    QString m_startViewRecord = StartViewRecord::DefaultText;
+    // The flag as last announced, so a change made in the store directly is announced later.
+    bool m_announcedModified = false;
 };

@@ -1,0 +1,259 @@
+#include "FileCommands.h"
+
+#include "ExampleNote.h"
+#include "FileCommandTexts.h"
+#include "NotesFileLoader.h"
+#include "NotesFileSaver.h"
+#include "StartViewRecord.h"
+#include "StoreTexts.h"
+#include "app/AppSettings.h"
+#include "app/Directories.h"
+#include "app/Session.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+const QString NotesFileExtension = QStringLiteral(".dbqbx");
+
+} // namespace
+
+FileCommands::FileCommands(Session &session, Interaction &interaction, AppSettings &settings,
+                           const Directories &directories, FileCommandHooks hooks)
+    : m_session(session), m_interaction(interaction), m_settings(settings), m_directories(directories),
+      m_hooks(std::move(hooks)), m_autoSave(settings.autoSave())
+{
+    m_reopenList.load(settings);
+}
+
+bool FileCommands::load(const QString &path)
+{
+    NoteStore &store = m_session.store();
+    NotesFileLoader loader(store, m_interaction, m_settings.file(), m_directories.programDataDir);
+    const LoadOutcome outcome = loader.load(path);
+    if (outcome.rememberAsLastFile)
+        m_settings.setLastFileName(path);
+    if (outcome.addToReopenList)
+        HandleReopenMenu(outcome.currentFileName);
+    m_lastLostCharacters = outcome.charactersLostByScrambling;
+
+    if (!outcome.loaded) {
+        // The store is empty now; keeping the name would let the next save write that empty store
+        // over the file that could not be read (a wholly scrambled one opened with a wrong password).
+        resetToClosed();
+        return false;
+    }
+
+    m_session.setCurrentFileName(outcome.currentFileName);
+    const bool untitled = m_session.isUntitled();
+    m_session.setFileSize(untitled ? 0 : std::max<qint64>(0, outcome.fileSize));
+    const QString record = HasStartViewRecord(outcome.currentFileName)
+                               ? m_settings.startViewRecord(outcome.currentFileName)
+                               : StartViewRecord::DefaultText;
+    m_session.setStartViewRecord(record);
+    if (const QString startView = StartViewCommand(StartViewRecord::parse(record)); !startView.isEmpty())
+        m_hooks.applyStartView(startView);
+    store.setCurrentIndex(store.view().count() > 0 ? store.RowToIndex(0) : 0);
+    m_hooks.afterLoad();
+    m_session.notifyFileChanged();
+    return true;
+}
+
+Status FileCommands::save()
+{
+    if (!m_session.hasOpenFile() || m_session.isUntitled()) {
+        const std::optional<Status> saved = saveUnderNewName();
+        return saved ? *saved : Status::failure(QString());
+    }
+    Status written = writeTo(m_session.currentFileName());
+    if (written)
+        m_session.notifyFileChanged();
+    return written;
+}
+
+bool FileCommands::saveAs()
+{
+    const std::optional<Status> saved = saveUnderNewName();
+    if (!saved)
+        return false;
+    if (!*saved)
+        m_interaction.warn(saved->error());
+    return saved->ok();
+}
+
+bool FileCommands::saveCopy()
+{
+    const std::optional<QString> target =
+        askTargetName(FileCommandTexts::SaveCopyCaption, m_directories.programDataDir, false);
+    if (!target)
+        return false;
+    // The open file stays what it was: its name is never touched, its unsaved changes stay unsaved.
+    const bool wasModified = m_session.isModified();
+    const Status written = writeTo(*target);
+    m_session.setModified(wasModified);
+    if (!written) {
+        m_interaction.warn(written.error());
+        return false;
+    }
+    m_session.notifyFileChanged();
+    return true;
+}
+
+bool FileCommands::newFile()
+{
+    if (!close())
+        return false;
+    NoteStore &store = m_session.store();
+    m_session.setCurrentFileName(Session::Untitled);
+    store.setCurrentIndex(CreateExampleNote(store));
+    m_hooks.afterLoad();
+    m_session.setModified(false);
+    m_session.notifyFileChanged();
+    return true;
+}
+
+bool FileCommands::open()
+{
+    Interaction::FileRequest request;
+    request.caption = FileCommandTexts::OpenCaption;
+    request.filter = FileCommandTexts::OpenFilter;
+    request.startDirectory = m_settings.dataDirectory(m_directories.programDir);
+    const std::optional<QString> chosen = m_interaction.openFileName(request);
+    if (!chosen)
+        return false;
+    return reopen(*chosen);
+}
+
+bool FileCommands::reopen(const QString &path)
+{
+    if (!close())
+        return false;
+    return load(path);
+}
+
+bool FileCommands::close()
+{
+    if (!m_session.hasOpenFile())
+        return true;
+    SaveLastCategory();
+    if (m_autoSave && m_session.isModified())
+        saveShowingFailure(); // when it fails, the question below offers saving again
+    if (m_session.isModified()) {
+        const Interaction::Answer answer =
+            m_interaction.ask(FileCommandTexts::CloseQuestion, Interaction::Buttons::YesNoCancel,
+                              Interaction::Icon::Question, StoreTexts::ProgramTitle);
+        // Only an explicit "No" gives the changes up.
+        if (answer == Interaction::Answer::Yes) {
+            if (!saveShowingFailure())
+                return false;
+        } else if (answer != Interaction::Answer::No) {
+            return false;
+        }
+    }
+    resetToClosed();
+    return true;
+}
+
+void FileCommands::HandleReopenMenu(const QString &path)
+{
+    m_reopenList.add(path);
+    // A settings file that cannot be written now gets the list again when the program ends.
+    m_reopenList.save(m_settings);
+    m_hooks.reopenListChanged();
+}
+
+void FileCommands::SaveLastCategory()
+{
+    const QString &fileName = m_session.currentFileName();
+    if (!HasStartViewRecord(fileName))
+        return;
+    const bool viewHasEntries = m_session.store().view().count() > 0;
+    const StartViewRecord record =
+        RecordForClosing(StartViewRecord::parse(m_session.startViewRecord()), m_hooks.selectedCategoryPath(),
+                         viewHasEntries ? m_hooks.currentNoteId() : -1);
+    m_session.setStartViewRecord(record.format());
+    m_settings.setStartViewRecord(fileName, record.format());
+}
+
+Status FileCommands::writeTo(const QString &fileName)
+{
+    m_hooks.beforeSave();
+    const Result<SavedNotesFile> saved = NotesFileSaver(m_session.store()).save(fileName);
+    if (!saved)
+        return Status::failure(saved.error());
+    if (!saved->backupProblem.isEmpty())
+        m_interaction.warn(FileCommandTexts::backupFailed(saved->backupProblem));
+    m_lastLostCharacters = saved->report.charactersLostByScrambling;
+    m_session.setFileSize(saved->report.fileSize);
+    m_session.setModified(false);
+    return {};
+}
+
+std::optional<QString> FileCommands::askTargetName(const QString &caption, const QString &untitledDirectory,
+                                                   bool changeExtension)
+{
+    const QString &current = m_session.currentFileName();
+    Interaction::FileRequest request;
+    request.caption = caption;
+    request.filter = FileCommandTexts::SaveFilter;
+    request.startDirectory = m_session.hasOpenFile() && !m_session.isUntitled()
+                                 ? QFileInfo(current).absolutePath()
+                                 : m_settings.dataDirectory(untitledDirectory);
+    request.defaultName = current;
+    if (changeExtension)
+        request.defaultSuffix = NotesFileExtension.mid(1);
+    for (;;) {
+        const std::optional<QString> chosen = m_interaction.saveFileName(request);
+        if (!chosen)
+            return std::nullopt;
+        const QString target = changeExtension ? ChangeFileExtension(*chosen, NotesFileExtension) : *chosen;
+        if (!QFileInfo::exists(target) ||
+            m_interaction.ask(FileCommandTexts::overwriteQuestion(target), Interaction::Buttons::YesNo,
+                              Interaction::Icon::Question) == Interaction::Answer::Yes)
+            return target;
+        request.defaultName = *chosen;
+    }
+}
+
+std::optional<Status> FileCommands::saveUnderNewName()
+{
+    const std::optional<QString> target =
+        askTargetName(FileCommandTexts::SaveAsCaption, m_directories.defaultDataDir, true);
+    if (!target)
+        return std::nullopt;
+    const QString previous = m_session.currentFileName();
+    m_session.setCurrentFileName(*target);
+    Status written = writeTo(*target);
+    if (!written) {
+        // Nothing was written under the new name: the window goes on naming the file it came from.
+        m_session.setCurrentFileName(previous);
+        return written;
+    }
+    m_settings.setLastFileName(*target);
+    m_session.notifyFileChanged();
+    return Status();
+}
+
+bool FileCommands::saveShowingFailure()
+{
+    const Status saved = save();
+    if (!saved && !saved.error().isEmpty())
+        m_interaction.warn(saved.error());
+    return saved.ok();
+}
+
+void FileCommands::resetToClosed()
+{
+    m_session.store().clear();
+    m_session.setCurrentFileName(QString());
+    // A release made for this file must not open the privacy screen of the next one.
+    m_session.setReleaseToken(QString());
+    m_session.setStartViewRecord(StartViewRecord::DefaultText);
+    m_session.setFileSize(0);
+    m_session.setModified(false);
+    m_session.notifyFileClosed();
+    m_hooks.afterClose();
+    m_session.notifyFileChanged();
+}

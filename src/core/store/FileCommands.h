@@ -1,0 +1,110 @@
+#pragma once
+
+#include "Interaction.h"
+#include "app/ReopenList.h"
+#include "app/Result.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class AppSettings;
+class Session;
+struct Directories;
+
+// The parts of the window the file commands call back into. Each does nothing by default, so the
+// commands work (and are tested) without a window; the category tree, the note list, the memos and
+// the resubmissions plug in here.
+struct FileCommandHooks
+{
+    // The path of the category selected in the tree, for the start view remembered at close.
+    std::function<QString()> selectedCategoryPath = [] { return QString(); };
+    // The ID of the note shown in the editor; -1 when none is.
+    std::function<int()> currentNoteId = [] { return -1; };
+    // Right before writing: record which tree nodes are expanded.
+    std::function<void()> beforeSave = [] {};
+    // After loading: "/K:" + category or "/F:" + filter name.
+    std::function<void(const QString &startView)> applyStartView = [](const QString &) {};
+    // After a file was loaded or created: build the tree, show the first row, open the memos, run
+    // the resubmissions.
+    std::function<void()> afterLoad = [] {};
+    // After a file was closed: reset the panels.
+    std::function<void()> afterClose = [] {};
+    // The reopen list changed: rebuild the menu from reopenList().captions().
+    std::function<void()> reopenListChanged = [] {};
+};
+
+// The "Datei" menu's commands on the session: new, open, reopen, close, save, save as, save a copy,
+// and the automatic saving switch.
+//
+// Commands that answer with a bool show their own failure messages; save() returns its failure for
+// the caller to show. Nothing is ever closed or replaced while its changes are unsaved against the
+// user's will: a failed save keeps the file open with its modified flag set.
+class FileCommands
+{
+public:
+    FileCommands(Session &session, Interaction &interaction, AppSettings &settings,
+                 const Directories &directories, FileCommandHooks hooks = {});
+
+    // Loads a file into the closed session (open and reopen close first): name, reopen list, last
+    // file name, size, start view. A failed load leaves the session closed, with no file name, so
+    // that nothing can be saved over the file that could not be read.
+    bool load(const QString &path);
+    // Writes the open file with its daily backup; an untitled collection asks for a name first.
+    // A failure carries the text to show; a failure without text means the user cancelled the name
+    // dialog (nothing to show).
+    Status save();
+    // Asks for a new name (extension ".dbqbx") and saves under it; false when cancelled or failed.
+    bool saveAs();
+    // Writes the collection under a chosen name and stays with the open file.
+    bool saveCopy();
+    // Closes the file and starts an untitled collection with the example note; false when the user
+    // cancelled closing.
+    bool newFile();
+    // Asks for a file, closes the open one and loads the chosen one; false when cancelled or failed.
+    bool open();
+    bool reopen(const QString &path);
+    // Remembers the start view, saves (automatically or when the user wants it) and closes; false when
+    // the user cancelled or saving failed. With no file open: true at once.
+    bool close();
+
+    // Automatic saving for the running program; starts from the setting, which the switch never
+    // writes.
+    bool autoSave() const { return m_autoSave; }
+    void setAutoSave(bool on) { m_autoSave = on; }
+
+    // The one reopen list of the program; loading puts every file it opens on top.
+    const ReopenList &reopenList() const { return m_reopenList; }
+    // Puts a path on top of the reopen list and writes the list to the settings at once.
+    void HandleReopenMenu(const QString &path);
+
+    // Writes the file's start-view record to the settings (for closing the file and the program).
+    void SaveLastCategory();
+
+    // Characters the last load or save could not carry (scrambling: private texts made scrambled
+    // while loading, a wholly scrambled file when saving); empty when none.
+    const QString &lastLostCharacters() const { return m_lastLostCharacters; }
+
+private:
+    // Writes the collection to `fileName`: backup, hooks, size, modified flag.
+    Status writeTo(const QString &fileName);
+    // The name dialog of save as and save a copy; nullopt when cancelled. `changeExtension` gives the
+    // chosen name the extension ".dbqbx".
+    std::optional<QString> askTargetName(const QString &caption, const QString &untitledDirectory,
+                                         bool changeExtension);
+    // Save as without showing a write failure; nullopt when cancelled.
+    std::optional<Status> saveUnderNewName();
+    // Saves when a save is wanted; false when it failed (the message is shown) or was cancelled.
+    bool saveShowingFailure();
+    void resetToClosed();
+
+    Session &m_session;
+    Interaction &m_interaction;
+    AppSettings &m_settings;
+    const Directories &m_directories;
+    FileCommandHooks m_hooks;
+    ReopenList m_reopenList;
+    bool m_autoSave = false;
+    QString m_lastLostCharacters;
+};

@@ -1,0 +1,79 @@
+#include "NoteStore.h"
+
+#include "CurrentTimeStamp.h"
+#include "TitlePrefix.h"
+
+NoteStore::NoteStore(const QLocale &collationLocale) : m_view(collationLocale) {}
+
+void NoteStore::setSortField(const QString &field)
+{
+    m_sortField = field;
+    m_sortFieldId = NoteFieldToGet(field);
+}
+
+int NoteStore::createNote()
+{
+    TNotiz note;
+    note.ID = nextId();
+    note.CreateTime = CurrentTimeStamp();
+    note.LastTime = note.CreateTime;
+    const int index = m_notes.append(std::move(note));
+    addToView(index);
+    return index;
+}
+
+int NoteStore::addToView(int index)
+{
+    return m_view.add(viewEntry(index));
+}
+
+void NoteStore::showInView(const std::vector<int> &indices)
+{
+    std::vector<ViewEntry> entries;
+    entries.reserve(indices.size());
+    for (const int index : indices)
+        entries.push_back(viewEntry(index));
+    m_view.assign(entries);
+}
+
+ViewEntry NoteStore::viewEntry(int index) const
+{
+    const TNotiz &note = m_notes[index];
+    return {SortKey(note), index, TitlePrefix::head(note.Stichwort)};
+}
+
+int NoteStore::findTitleBeginning(QStringView lowered) const
+{
+    // The heads in the view settle almost every entry; only titles whose first letters match are
+    // looked at themselves. That keeps a keystroke over 100,000 notes well below a millisecond,
+    // where reading every title (scattered over the memory in view order) took several.
+    const quint64 mask = TitlePrefix::mask(lowered.size());
+    const quint64 wanted = TitlePrefix::head(lowered) & mask;
+    for (int position = 0; position < m_view.count(); ++position) {
+        if ((m_view.titleHead(position) & mask) == wanted &&
+            TitlePrefix::begins(m_notes[m_view.index(position)].Stichwort, lowered))
+            return position;
+    }
+    return -1;
+}
+
+void NoteStore::clear()
+{
+    m_notes.clear();
+    m_view.clear();
+    m_view.forgetCollationKeys();
+    m_categories.clear();
+    m_expandedCategories.clear();
+    m_favourites.clear();
+    m_filters.clear();
+    m_memos.clear();
+    m_textBlocks.clear();
+    m_storageList.clear();
+    m_header = VersionHeader();
+    m_storedPassword.clear();
+    m_wholeFile = false;
+    m_oldVersionCopy = false;
+    m_modified = false;
+    m_currentIndex = 0;
+    m_highestId = 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QLatin1String>
+#include <QStringView>
+
+#include <optional>
+
+// The fixed parts of the notes file as this program writes it (file version 40).
+namespace NotesFileFormat {
+
+inline constexpr QLatin1String ProductCode("QBX20");
+inline constexpr QLatin1String ProgramVersion("4.0");
+inline constexpr int FileVersion = 40;
+inline constexpr QLatin1String FileVersionText("40");
+inline constexpr QLatin1String Platform("MAC");
+inline constexpr QLatin1String WindowsPlatform("Win32");
+// The data-line fields in the order the writer puts them, held as one text as the program
+// always has; written with every ";" replaced by 0x01.
+inline constexpr QLatin1String FieldNamesText("ID;Deleted;Automation;Stichwort;Kategorie;Sichtschutz;Notiz;"
+                                              "Schlagwort;Dateiliste;PicturePath;CreateTime;LastTime");
+
+inline constexpr char16_t FieldSeparator = 0x01;
+inline constexpr char16_t ListSeparator = 0x02; // side-list fields, Dateiliste entries, line breaks
+inline constexpr char16_t WholeFileMark = 0x03; // after the password of a wholly scrambled file
+
+// The sections after the field-name line, in the order the writer emits them.
+enum class Section { Categories, Favourites, Filters, Memos, TextBlocks, Storage, Notes };
+inline constexpr Section AllSections[] = {Section::Categories, Section::Favourites, Section::Filters,
+                                          Section::Memos,      Section::TextBlocks, Section::Storage,
+                                          Section::Notes};
+
+QLatin1String marker(Section section);
+// The section a line switches to when it is exactly a marker line.
+std::optional<Section> sectionOfMarker(QStringView line);
+std::optional<Section> sectionOfMarker(QByteArrayView line);
+
+} // namespace NotesFileFormat

@@ -1,0 +1,159 @@
+#include "NotesFileLineReader.h"
+
+#include "Win1252.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr qsizetype ChunkSize = 4 << 20;
+constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF");
+
+QString cannotRead(const QString &fileName)
+{
+    return QStringLiteral("Die Datei %1 konnte nicht gelesen werden.").arg(fileName);
+}
+
+// Whether a byte lies in 0x80…0x9F, eight bytes at a time: such a byte has the top bits 100, so
+// masking them and flipping 0x80 leaves a zero byte, which the usual carry trick finds.
+bool hasHighControlBytes(QByteArrayView bytes)
+{
+    constexpr quint64 ones = 0x0101010101010101, highs = 0x8080808080808080, tops = 0xE0E0E0E0E0E0E0E0;
+    const char *data = bytes.data();
+    qsizetype i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, 8);
+        const quint64 flipped = (word & tops) ^ highs;
+        if ((flipped - ones) & ~flipped & highs)
+            return true;
+    }
+    for (; i < bytes.size(); ++i) {
+        if ((uchar(data[i]) & 0xE0) == 0x80)
+            return true;
+    }
+    return false;
+}
+
+qsizetype find(const QByteArray &buffer, qsizetype from, qsizetype end, char c)
+{
+    const void *found = std::memchr(buffer.constData() + from, c, std::size_t(end - from));
+    return found ? static_cast<const char *>(found) - buffer.constData() : end;
+}
+
+} // namespace
+
+Status NotesFileLineReader::open(const QString &fileName)
+{
+    m_file.setFileName(fileName);
+    if (!m_file.open(QIODevice::ReadOnly))
+        return Status::failure(cannotRead(fileName));
+    m_fileSize = m_file.size();
+    m_buffer.resize(ChunkSize);
+    return decideEncoding();
+}
+
+Status NotesFileLineReader::decideEncoding()
+{
+    const QByteArray start = m_file.peek(Utf8Bom.size());
+    if (start == Utf8Bom) {
+        m_encoding = Encoding::Utf8;
+        m_dataStart = Utf8Bom.size();
+        rewind();
+        return {};
+    }
+
+    // One pass over the file checks that it is valid UTF-8. Each piece is checked up to its last
+    // ASCII byte, which cannot lie inside a multi-byte sequence; the rest is checked with the next.
+    bool valid = true;
+    qsizetype carried = 0;
+    while (valid) {
+        const qint64 got = m_file.read(m_buffer.data() + carried, m_buffer.size() - carried);
+        if (got < 0)
+            return Status::failure(cannotRead(m_file.fileName()));
+        const qsizetype filled = carried + qsizetype(got);
+        if (got == 0) {
+            valid = QByteArrayView(m_buffer.constData(), filled).isValidUtf8();
+            break;
+        }
+        qsizetype cut = filled;
+        while (cut > 0 && uchar(m_buffer[cut - 1]) >= 0x80)
+            --cut;
+        valid = QByteArrayView(m_buffer.constData(), cut).isValidUtf8();
+        carried = filled - cut;
+        std::memmove(m_buffer.data(), m_buffer.constData() + cut, std::size_t(carried));
+        if (carried == m_buffer.size())
+            m_buffer.resize(m_buffer.size() * 2);
+    }
+    m_encoding = valid ? Encoding::Utf8 : Encoding::Windows1252;
+    m_dataStart = 0;
+    rewind();
+    return {};
+}
+
+void NotesFileLineReader::rewind()
+{
+    m_file.seek(m_dataStart);
+    m_pos = m_end = 0;
+    m_nextLf = m_nextCr = -1;
+    m_atEnd = false;
+}
+
+void NotesFileLineReader::refill()
+{
+    if (m_pos > 0) {
+        std::memmove(m_buffer.data(), m_buffer.constData() + m_pos, std::size_t(m_end - m_pos));
+        m_end -= m_pos;
+        m_pos = 0;
+        m_nextLf = m_nextCr = -1;
+    }
+    if (m_end == m_buffer.size())
+        m_buffer.resize(m_buffer.size() * 2); // a line longer than a piece
+    const qint64 got = m_file.read(m_buffer.data() + m_end, m_buffer.size() - m_end);
+    if (got < 0)
+        m_error = cannotRead(m_file.fileName());
+    if (got <= 0) {
+        m_atEnd = true;
+        return;
+    }
+    m_end += qsizetype(got);
+    m_nextLf = m_nextCr = -1;
+}
+
+bool NotesFileLineReader::nextLine(QByteArrayView &line)
+{
+    for (;;) {
+        if (m_nextLf < m_pos)
+            m_nextLf = find(m_buffer, m_pos, m_end, '\n');
+        if (m_nextCr < m_pos)
+            m_nextCr = find(m_buffer, m_pos, m_end, '\r');
+        const qsizetype lineEnd = std::min(m_nextLf, m_nextCr);
+        // A CR as the last byte read may be the first half of CR LF.
+        const bool needMore = lineEnd == m_end || (lineEnd == m_end - 1 && m_buffer[lineEnd] == '\r');
+        if (needMore && !m_atEnd) {
+            refill(); // at the end of the file this only marks the end
+            continue;
+        }
+        if (lineEnd == m_end) {
+            if (m_pos == m_end)
+                return false;
+            line = QByteArrayView(m_buffer.constData() + m_pos, m_end - m_pos);
+            m_pos = m_end;
+            return true;
+        }
+        line = QByteArrayView(m_buffer.constData() + m_pos, lineEnd - m_pos);
+        m_pos = lineEnd + 1;
+        if (m_buffer[lineEnd] == '\r' && m_pos < m_end && m_buffer[m_pos] == '\n')
+            ++m_pos;
+        return true;
+    }
+}
+
+QString NotesFileLineReader::decode(QByteArrayView bytes) const
+{
+    if (m_encoding == Encoding::Utf8)
+        return QString::fromUtf8(bytes);
+    // Windows-1252 differs from Latin-1 only in the bytes 0x80…0x9F; without them Qt's much faster
+    // Latin-1 conversion gives the same text.
+    return hasHighControlBytes(bytes) ? Win1252::decode(bytes) : QString::fromLatin1(bytes);
+}

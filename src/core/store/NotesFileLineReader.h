@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/Result.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QFile>
+#include <QString>
+
+// Reads a notes file line by line in pieces, so that a file of a hundred megabytes is never held
+// whole in memory, neither as bytes nor as text. The encoding is decided for the whole file before
+// the first line, by the same rule as DecodeNotesFileText: a UTF-8 byte-order mark, or bytes that
+// are all valid UTF-8, mean UTF-8; anything else is Windows-1252. Lines end at LF, CR LF or CR;
+// a final line end does not start a further line.
+class NotesFileLineReader
+{
+public:
+    enum class Encoding { Utf8, Windows1252 };
+
+    // Opens the file and decides its encoding; fails with a German text when it cannot be read.
+    Status open(const QString &fileName);
+    qint64 fileSize() const { return m_fileSize; }
+    Encoding encoding() const { return m_encoding; }
+
+    // The bytes of the next line, without its line end; valid until the next call. False at the end
+    // of the file or after a read error.
+    bool nextLine(QByteArrayView &line);
+    // Set when reading failed before the end of the file.
+    const QString &error() const { return m_error; }
+
+    // Text of bytes taken from this file (a line or a part of one).
+    QString decode(QByteArrayView bytes) const;
+
+    // Starts again at the first line.
+    void rewind();
+
+private:
+    Status decideEncoding();
+    // Reads more bytes behind the unread ones; marks the end of the file when none came.
+    void refill();
+
+    QFile m_file;
+    qint64 m_fileSize = 0;
+    qint64 m_dataStart = 0; // after a byte-order mark
+    Encoding m_encoding = Encoding::Windows1252;
+    QByteArray m_buffer;
+    qsizetype m_pos = 0;     // first unread byte
+    qsizetype m_end = 0;     // end of the bytes read
+    qsizetype m_nextLf = -1; // cached search results within [m_pos, m_end]; m_end = none there
+    qsizetype m_nextCr = -1;
+    bool m_atEnd = false;
+    QString m_error;
+};

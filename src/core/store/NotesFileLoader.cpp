@@ -1,0 +1,288 @@
+#include "NotesFileLoader.h"
+
+#include "Interaction.h"
+#include "NotesFileFormat.h"
+#include "NotesFileLineReader.h"
+#include "NotesFileReader.h"
+#include "RecordReader.h"
+#include "RtfToText.h"
+#include "Scrambler.h"
+#include "StoreTexts.h"
+#include "StrictInteger.h"
+#include "app/FieldHelpers.h"
+#include "app/FileOperations.h"
+#include "app/Session.h"
+#include "app/SettingsFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr QChar FieldSeparator(NotesFileFormat::FieldSeparator);
+
+// The name with its extension (the part of the file name from its last dot) replaced.
+QString withExtension(const QString &fileName, const QString &extension)
+{
+    const qsizetype slash = fileName.lastIndexOf(u'/');
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    return (dot > slash ? fileName.left(dot) : fileName) + extension;
+}
+
+// Whether "{\rtf" occurs; looks for the rare "{" first, which is many times faster over 100 MB of
+// text than a search for the whole word.
+bool containsFormattedText(QStringView text)
+{
+    for (qsizetype at = 0; (at = text.indexOf(u'{', at)) >= 0; ++at) {
+        if (text.sliced(at).startsWith(u"{\\rtf"))
+            return true;
+    }
+    return false;
+}
+
+QList<NoteField> fieldList(const QString &line)
+{
+    QStringList names;
+    SplitFields(FieldSeparator, line, names);
+    QList<NoteField> fields;
+    fields.reserve(names.size());
+    for (const QString &name : names)
+        fields.append(NoteFieldToSet(name));
+    return fields;
+}
+
+} // namespace
+
+NotesFileLoader::NotesFileLoader(NoteStore &store, Interaction &interaction, const SettingsFile &settings,
+                                 QString programDataDir)
+    : m_store(store), m_interaction(interaction), m_settings(settings),
+      m_programDataDir(std::move(programDataDir))
+{
+}
+
+LoadOutcome NotesFileLoader::load(const QString &fileName)
+{
+    m_store.clear();
+    m_requestedName = fileName;
+    m_outcome = LoadOutcome();
+    m_outcome.currentFileName = fileName;
+
+    const QFileInfo info(fileName);
+    if (!QFileInfo(info.absolutePath()).isDir()) {
+        m_interaction.inform(StoreTexts::directoryMissing(info.absolutePath()));
+        m_outcome.currentFileName.clear();
+        return m_outcome;
+    }
+    if (!info.isFile()) {
+        m_interaction.warn(StoreTexts::fileNotFound(fileName));
+        m_outcome.currentFileName.clear();
+        return m_outcome;
+    }
+
+    m_outcome.rememberAsLastFile = true;
+    m_outcome.currentFileName = withExtension(fileName, QStringLiteral(".dbqbx"));
+    NotesFileLineReader lines;
+    if (Status opened = lines.open(fileName); !opened) {
+        m_interaction.inform(opened.error());
+        fail();
+        return m_outcome;
+    }
+    m_outcome.fileSize = lines.fileSize();
+
+    QByteArrayView first;
+    VersionHeader header;
+    const bool hasHeader = lines.nextLine(first) && ParseVersionHeader(lines.decode(first), header);
+    const bool loaded = hasHeader ? loadVersionedFile(lines, header) : loadVersion1File(lines);
+    if (loaded && !lines.error().isEmpty()) {
+        m_interaction.inform(lines.error());
+        fail();
+        return m_outcome;
+    }
+    if (!loaded)
+        return m_outcome;
+
+    convertFormattedTexts();
+    fillStorageListIfEmpty();
+    m_outcome.loaded = true;
+    return m_outcome;
+}
+
+bool NotesFileLoader::loadVersionedFile(NotesFileLineReader &lines, VersionHeader header)
+{
+    if (header.productCode != NotesFileFormat::ProductCode) {
+        m_interaction.inform(StoreTexts::ForeignFile);
+        return fail();
+    }
+
+    QString password = header.password;
+    password.remove(QChar(NotesFileFormat::WholeFileMark));
+    // Without a password nothing can have been scrambled, whatever the mark says.
+    const bool wholeFile =
+        !password.isEmpty() && header.password.contains(QChar(NotesFileFormat::WholeFileMark));
+    if (wholeFile) {
+        const std::optional<QString> typed =
+            m_interaction.askPassword(StoreTexts::WholeFilePasswordLabel, m_requestedName);
+        if (!typed)
+            return fail();
+        if (typed->isEmpty() || !PasswordMatches(*typed, password)) {
+            m_interaction.inform(StoreTexts::WrongPassword);
+            return fail();
+        }
+    }
+
+    const std::optional<qint32> version = ParseStrictInteger(header.fileVersion);
+    if (!version) {
+        m_interaction.inform(StoreTexts::unknownVersion(header.fileVersion));
+        return fail();
+    }
+    if (header.platform == NotesFileFormat::WindowsPlatform) {
+        if (*version > 35) {
+            m_interaction.inform(StoreTexts::WindowsFileTooNew);
+            return fail();
+        }
+        if (*version == 35)
+            m_interaction.inform(StoreTexts::WindowsFile35Notice);
+    }
+
+    m_store.header() = header;
+    m_store.setStoredPassword(password);
+    m_store.setWholeFile(wholeFile);
+
+    bool notesFromStart = false;
+    if (*version < NotesFileFormat::FileVersion) {
+        m_interaction.inform(StoreTexts::olderVersion(m_outcome.currentFileName, header.fileVersion));
+        m_store.setOldVersionCopy(true);
+        fillFiltersFromSettings();
+        m_store.setModified(true);
+        // Version 25 and older put the data lines right after the field-name line.
+        notesFromStart = *version <= 25;
+    } else if (*version > NotesFileFormat::FileVersion) {
+        m_interaction.inform(StoreTexts::NewerVersion);
+        return fail();
+    }
+    m_outcome.addToReopenList = true;
+
+    QByteArrayView second;
+    QString fieldLine;
+    if (lines.nextLine(second))
+        fieldLine = wholeFile ? UnscrambleLine(lines.decode(second), password) : lines.decode(second);
+
+    std::unique_ptr<RecordReader> records =
+        RecordReaderForVersion(*version, header.fileVersion, {fieldList(fieldLine), password, wholeFile});
+    NotesFileReader reader(lines, m_store);
+    reader.readSections(records.get(), notesFromStart, wholeFile ? password : QString());
+    reportInvalidLines(reader.invalidLines());
+    if (reader.unreadLines() > 0)
+        m_interaction.inform(StoreTexts::unreadableDataLines(header.fileVersion, reader.unreadLines()));
+    if (records && records->changedContent()) {
+        m_store.setModified(true);
+        m_outcome.charactersLostByScrambling = records->charactersLostByScrambling();
+    }
+
+    if (m_store.hasOldVersionCopy())
+        makeOldVersionCopy();
+    return true;
+}
+
+bool NotesFileLoader::loadVersion1File(NotesFileLineReader &lines)
+{
+    if (m_interaction.ask(StoreTexts::version1Question(), Interaction::Buttons::YesNo,
+                          Interaction::Icon::Information) != Interaction::Answer::Yes) {
+        m_store.clear();
+        m_outcome.currentFileName = Session::Untitled;
+        return true;
+    }
+
+    // Line 1 "@Version…" and line 2 "…=version" mark a later 1.x file; without them it is 1.0 and
+    // every line is a data line.
+    lines.rewind();
+    QString versionText = QStringLiteral("1.0");
+    QByteArrayView line;
+    if (lines.nextLine(line) && lines.decode(line).startsWith(u"@Version")) {
+        versionText.clear();
+        if (lines.nextLine(line))
+            versionText = GetField(u'=', lines.decode(line), 2);
+    } else {
+        lines.rewind();
+    }
+
+    m_store.setStoredPassword(m_settings.readString(QStringLiteral("User"), QStringLiteral("Passwort")));
+    const QList<NoteField> fields = {NoteField::ID, NoteField::Stichwort, NoteField::Kategorie,
+                                     NoteField::Sichtschutz, NoteField::Notiz};
+    std::unique_ptr<RecordReader> records =
+        RecordReaderForVersion(std::nullopt, versionText, {fields, m_store.storedPassword(), false});
+    NotesFileReader reader(lines, m_store);
+    reader.readNumberedNotes(*records);
+    reportInvalidLines(reader.invalidLines());
+    m_store.setModified(true);
+    return true;
+}
+
+void NotesFileLoader::fillFiltersFromSettings()
+{
+    const QString section = QStringLiteral("Filter");
+    const int count = m_settings.readInt(section, QStringLiteral("NrOf"), 0);
+    for (int i = 1; i <= count; ++i) {
+        const QString filter = m_settings.readString(section, QStringLiteral("Fil%1").arg(i));
+        if (!filter.isEmpty())
+            m_store.filters().append(filter);
+    }
+}
+
+void NotesFileLoader::makeOldVersionCopy()
+{
+    const QFileInfo info(m_requestedName);
+    const QString copy = info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral("-alt.hdb");
+    if (CopyFileTo(m_requestedName, copy))
+        m_outcome.oldVersionCopyMade = true;
+    else
+        m_interaction.inform(StoreTexts::AltCopyFailed);
+}
+
+void NotesFileLoader::reportInvalidLines(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        m_interaction.inform(StoreTexts::invalidDataLine(line));
+}
+
+void NotesFileLoader::convertFormattedTexts()
+{
+    const QString &password = m_store.storedPassword();
+    NoteCollection &notes = m_store.notes();
+    for (int i = 0; i < notes.count(); ++i) {
+        TNotiz &note = notes[i];
+        const bool scrambled = !password.isEmpty() && note.Notiz.startsWith(ScrambledPrefix);
+        const QString text = scrambled ? UnscrambleText(note.Notiz, password) : note.Notiz;
+        if (!containsFormattedText(text))
+            continue;
+        std::optional<QString> plain = RtfToText(text);
+        if (!plain || *plain == text)
+            continue;
+        plain->remove(u'\r');
+        plain->replace(u'\n', QChar(NotesFileFormat::ListSeparator));
+        note.Notiz = scrambled ? ScrambleText(*plain, password) : *plain;
+        m_store.setModified(true);
+    }
+}
+
+void NotesFileLoader::fillStorageListIfEmpty()
+{
+    QStringList &storage = m_store.storageList();
+    if (!storage.isEmpty())
+        return;
+    for (int i = 0; i <= 8; ++i) {
+        const QString entry =
+            m_settings.readString(QStringLiteral("AblageListe"), QStringLiteral("Entry%1").arg(i));
+        if (entry.isEmpty())
+            break;
+        storage.append(entry);
+    }
+    if (storage.isEmpty())
+        storage.append(m_programDataDir);
+}
+
+bool NotesFileLoader::fail()
+{
+    m_store.clear();
+    return false;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "LostCharacters.h"
+#include "NotesFileText.h"
+#include "app/Result.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <QStringEncoder>
+#include <QStringView>
+
+// Turns the lines of a notes file into bytes and hands them to a device in large pieces, so that
+// saving never holds a second copy of the whole file. Lines after the first are scrambled with
+// the line transform when a password is given (a wholly scrambled file).
+//
+// In Windows-1252 the sink also notes whether that encoding is fit for the text at all: a
+// character without a code, or bytes that a reader would take for UTF-8 (the reader's rule is
+// "all bytes valid UTF-8"), mean the file must be written as UTF-8 with a byte-order mark.
+// Once a character without a code has turned up the sink stops encoding: the caller starts over.
+class NotesFileSink
+{
+public:
+    // `device` null: nothing is written, the sink only looks at the text.
+    NotesFileSink(QIODevice *device, NotesFileEncoding encoding, QString scramblePassword);
+
+    // Fixed text and separators, as they are.
+    void append(QStringView text);
+    // A stored value: CR LF, CR and LF become `lineBreak` (0x02, the stored line break, unless the
+    // value's own fields are separated by 0x02) and 0x01 a blank, so no value can break the line
+    // structure, whatever reached it.
+    void appendValue(QStringView text, QChar lineBreak = QChar(0x02));
+    void endLine();
+    // Writes what is left; a write error is reported here (and by every later call).
+    Status finish();
+
+    // Only meaningful for Windows-1252 and after finish().
+    bool needsUtf8() const { return m_unencodable || (m_mayReadAsUtf8 && m_highBytes); }
+    // Characters that whole-file scrambling dropped or could not carry back; each once.
+    const QString &charactersLostByScrambling() const { return m_lost.text(); }
+    qint64 bytesWritten() const { return m_written; }
+
+private:
+    void encode(QStringView text);
+    void encodeWin1252(QStringView text);
+    void flush();
+
+    QIODevice *m_device;
+    NotesFileEncoding m_encoding;
+    QString m_scramblePassword;
+    QStringEncoder m_utf8{QStringEncoder::Utf8};
+    QByteArray m_bytes;
+    QString m_line; // the line being built, when lines are scrambled
+    bool m_firstLine = true;
+    bool m_unencodable = false;
+    bool m_highBytes = false;
+    bool m_mayReadAsUtf8 = true;
+    bool m_failed = false;
+    qint64 m_written = 0;
+    LostCharacters m_lost;
+};

@@ -1,0 +1,141 @@
+#include "PasswordProtection.h"
+
+#include "FileCommands.h"
+#include "Interaction.h"
+#include "LostCharacters.h"
+#include "NotesFileWriter.h"
+#include "Scrambler.h"
+#include "app/Session.h"
+
+bool CheckPassword(Session &session, Interaction &interaction)
+{
+    if (!session.releaseToken().isEmpty())
+        return true;
+    return CheckPassword(session.store().storedPassword(), session.currentFileName(), interaction);
+}
+
+bool CheckPassword(const QString &storedPassword, const QString &fileName, Interaction &interaction)
+{
+    if (storedPassword.isEmpty())
+        return true;
+    const std::optional<QString> typed =
+        interaction.askPassword(FileCommandTexts::PrivacyPasswordLabel, fileName);
+    if (!typed)
+        return false;
+    if (typed->isEmpty() || !PasswordMatches(*typed, storedPassword)) {
+        interaction.inform(FileCommandTexts::WrongPassword);
+        return false;
+    }
+    return true;
+}
+
+std::optional<QString> ValidatePasswordChange(const QString &storedPassword, const QString &oldEntry,
+                                              const QString &newEntry, const QString &repeatEntry)
+{
+    if (!PasswordMatches(oldEntry, storedPassword))
+        return FileCommandTexts::OldPasswordWrong;
+    if (newEntry != repeatEntry)
+        return FileCommandTexts::RepetitionDiffers;
+    if (newEntry.isEmpty())
+        return FileCommandTexts::EmptyPassword;
+    if (!PasswordFitsHeader(newEntry))
+        return FileCommandTexts::PasswordUnfit;
+    return std::nullopt;
+}
+
+PasswordProtection::PasswordProtection(Session &session, Interaction &interaction, FileCommands &commands)
+    : m_session(session), m_interaction(interaction), m_commands(commands)
+{
+}
+
+Status PasswordProtection::applyNewPassword(const QString &newTyped)
+{
+    NoteStore &store = m_session.store();
+    const QString oldStored = store.storedPassword();
+    const QString newStored = EncodePassword(newTyped);
+    const auto isScrambled = [&oldStored](const TNotiz &note) {
+        return !oldStored.isEmpty() && note.Notiz.startsWith(ScrambledPrefix);
+    };
+
+    // Texts scrambled for the first time would lose what scrambling cannot carry; better no
+    // password than a damaged note.
+    LostCharacters lost;
+    for (const TNotiz &note : store.notes()) {
+        if (!isScrambled(note) && note.Sichtschutz == u"-1")
+            lost.add(CharactersLostByScrambling(note.Notiz));
+    }
+    if (!lost.text().isEmpty())
+        return Status::failure(FileCommandTexts::privateTextsNotScramblable(lost.text()));
+
+    // The paper bin is re-keyed too: a note restored later must be readable with the password
+    // that is valid then.
+    NoteCollection &notes = store.notes();
+    for (int i = 0; i < notes.count(); ++i) {
+        TNotiz &note = notes[i];
+        if (isScrambled(note))
+            note.Notiz = ScrambleText(UnscrambleText(note.Notiz, oldStored), newStored);
+        else if (note.Sichtschutz == u"-1")
+            note.Notiz = ScrambleText(note.Notiz, newStored);
+    }
+    store.setStoredPassword(newStored);
+    m_session.markModified();
+    return saveAndConfirm(FileCommandTexts::FileSaved);
+}
+
+bool PasswordProtection::removePassword()
+{
+    NoteStore &store = m_session.store();
+    if (!store.hasPassword())
+        return false;
+    if (m_interaction.ask(FileCommandTexts::PasswordRemovalQuestion, Interaction::Buttons::YesNo,
+                          Interaction::Icon::Warning) != Interaction::Answer::Yes ||
+        !CheckPassword(m_session, m_interaction))
+        return false;
+
+    const QString stored = store.storedPassword();
+    NoteCollection &notes = store.notes();
+    for (int i = 0; i < notes.count(); ++i)
+        notes[i].Notiz = UnscrambleText(notes[i].Notiz, stored);
+    store.setStoredPassword(QString());
+    m_session.markModified();
+    warnOnFailure(saveAndConfirm(FileCommandTexts::FileSaved));
+    return true;
+}
+
+bool PasswordProtection::setWholeFile(bool on)
+{
+    NoteStore &store = m_session.store();
+    if (!store.hasPassword()) {
+        m_interaction.inform(FileCommandTexts::WholeFileNeedsPassword);
+        return false;
+    }
+    const bool wasOn = store.isWholeFile();
+    store.setWholeFile(on);
+    if (on) {
+        const QString lost = NotesFileWriter(store).charactersLostByScrambling();
+        if (!lost.isEmpty()) {
+            store.setWholeFile(wasOn);
+            m_interaction.warn(FileCommandTexts::wholeFileNotScramblable(lost));
+            return false;
+        }
+    }
+    m_session.markModified();
+    warnOnFailure(saveAndConfirm(FileCommandTexts::SavedUnderConditions));
+    return true;
+}
+
+Status PasswordProtection::saveAndConfirm(const QString &confirmation)
+{
+    const Status saved = m_commands.save();
+    if (saved)
+        m_interaction.inform(confirmation);
+    m_session.notifyFileChanged();
+    return saved;
+}
+
+void PasswordProtection::warnOnFailure(const Status &saved)
+{
+    // A failure without text is a cancelled name dialog: nothing to say.
+    if (!saved && !saved.error().isEmpty())
+        m_interaction.warn(saved.error());
+}

@@ -1,0 +1,104 @@
+#include "RecordReader.h"
+
+#include "CurrentTimeStamp.h"
+#include "Scrambler.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr QChar LineBreak(0x02);
+constexpr QChar PathDateSeparator(0x03);
+} // namespace
+
+std::optional<TNotiz> RecordReader::read(const DataLine &line)
+{
+    TNotiz note;
+    for (int n = 0; n < m_setup.fields.size(); ++n) {
+        const NoteField field = m_setup.fields[n];
+        if (field == NoteField::ID || field == NoteField::Deleted) {
+            const std::optional<qint32> number = line.integerField(n);
+            if (!number)
+                return std::nullopt;
+            (field == NoteField::ID ? note.ID : note.Deleted) = *number;
+        } else if (field != NoteField::None) {
+            SetNoteField(field, line.field(n), note);
+        }
+    }
+    convertFields(note);
+    if (note.CreateTime.isEmpty()) {
+        note.CreateTime = CurrentTimeStamp();
+        note.LastTime = note.CreateTime;
+    }
+    share(note.Kategorie);
+    share(note.Sichtschutz);
+    if (note.LastTime == note.CreateTime)
+        note.LastTime = note.CreateTime;
+    if (scramblesPlainPrivateTexts())
+        scramblePlainPrivateText(note);
+    return note;
+}
+
+void RecordReader::scramblePlainPrivateText(TNotiz &note)
+{
+    if (m_setup.storedPassword.isEmpty() || note.Sichtschutz != u"-1" ||
+        note.Notiz.startsWith(ScrambledPrefix))
+        return;
+    m_lost.add(CharactersLostByScrambling(note.Notiz));
+    note.Notiz = ScrambleText(note.Notiz, m_setup.storedPassword);
+    m_changedContent = true;
+}
+
+void RecordReader::share(QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const auto found = m_shared.constFind(text);
+    if (found != m_shared.constEnd())
+        text = *found;
+    else
+        m_shared.insert(text);
+}
+
+LegacyRecordReader::LegacyRecordReader(Setup setup, QString versionText)
+    : RecordReader(std::move(setup)), m_versionText(std::move(versionText))
+{
+}
+
+void LegacyRecordReader::convertFields(TNotiz &note) const
+{
+    // Line breaks inside a text were "##" in 1.0 and a doubled 0x02 in the later 1.x versions.
+    if (m_versionText == u"1.0")
+        note.Notiz.replace(QStringLiteral("##"), QString(LineBreak));
+    else if (m_versionText.contains(u"1."))
+        note.Notiz.replace(QString(2, LineBreak), QString(LineBreak));
+
+    // File links were "path,dd.mm.yyyy"; the comma before the ten-character date becomes 0x03.
+    if ((m_versionText == u"1.0" || m_versionText == u"2") && note.Dateiliste.contains(u',')) {
+        QStringList entries = note.Dateiliste.split(LineBreak);
+        for (QString &entry : entries) {
+            const qsizetype comma = entry.size() - 11;
+            if (comma >= 0 && entry[comma] == u',')
+                entry[comma] = PathDateSeparator;
+        }
+        note.Dateiliste = entries.join(LineBreak);
+    }
+}
+
+std::unique_ptr<RecordReader> RecordReaderForVersion(std::optional<int> headerVersion,
+                                                     const QString &versionText, RecordReader::Setup setup)
+{
+    if (!headerVersion)
+        return std::make_unique<LegacyRecordReader>(std::move(setup), versionText);
+    switch (*headerVersion) {
+    case 2:
+        return std::make_unique<LegacyRecordReader>(std::move(setup), QStringLiteral("2"));
+    case 25:
+        return std::make_unique<RecordReader25>(std::move(setup));
+    case 35:
+    case 40:
+        return std::make_unique<CurrentRecordReader>(std::move(setup));
+    default:
+        return nullptr;
+    }
+}

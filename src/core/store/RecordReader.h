@@ -1,0 +1,102 @@
+#pragma once
+
+#include "DataLine.h"
+#include "LostCharacters.h"
+#include "TNotiz.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// Turns the data lines of one notes file into notes. Field n of a line goes to the field named by
+// entry n of the file's field list; names no note has are dropped. The file versions differ in
+// what happens after that (see the subclasses), so each version's reader is one subclass and
+// RecordReaderForVersion picks it.
+class RecordReader
+{
+public:
+    struct Setup
+    {
+        QList<NoteField> fields; // the file's field list, resolved
+        QString storedPassword;  // without the whole-file mark
+        bool wholeFile = false;
+    };
+
+    virtual ~RecordReader() = default;
+
+    // The note of one data line; nullopt when its ID or Deleted is no decimal integer (or is
+    // missing), which the caller reports as "Datenzeile … ist ungültig!".
+    std::optional<TNotiz> read(const DataLine &line);
+
+    // Set when a note was changed on the way in (plain private texts of a password file scrambled).
+    bool changedContent() const { return m_changedContent; }
+    // Characters that scrambling could not carry; each once.
+    const QString &charactersLostByScrambling() const { return m_lost.text(); }
+
+protected:
+    explicit RecordReader(Setup setup) : m_setup(std::move(setup)) {}
+
+    // What the version changes in the fields it read.
+    virtual void convertFields(TNotiz &note) const = 0;
+    // Whether the version stores private texts of a password file scrambled, so that plain ones
+    // found in it are scrambled now.
+    virtual bool scramblesPlainPrivateTexts() const = 0;
+
+    const Setup &setup() const { return m_setup; }
+
+private:
+    void scramblePlainPrivateText(TNotiz &note);
+    // Lets equal texts share one copy; categories and flags repeat across thousands of notes.
+    void share(QString &text);
+
+    Setup m_setup;
+    QSet<QString> m_shared;
+    bool m_changedContent = false;
+    LostCharacters m_lost;
+};
+
+// Versions 1.x (files without a version header) and 2: old line-break and file-link forms.
+class LegacyRecordReader : public RecordReader
+{
+public:
+    LegacyRecordReader(Setup setup, QString versionText);
+
+protected:
+    void convertFields(TNotiz &note) const override;
+    bool scramblesPlainPrivateTexts() const override { return false; }
+
+private:
+    QString m_versionText;
+};
+
+// Version 25: fields as they are; private texts of password files are scrambled.
+class RecordReader25 : public RecordReader
+{
+public:
+    explicit RecordReader25(Setup setup) : RecordReader(std::move(setup)) {}
+
+protected:
+    void convertFields(TNotiz &) const override {}
+    bool scramblesPlainPrivateTexts() const override { return true; }
+};
+
+// Versions 35 and 40: fields as they are; in a wholly scrambled file private texts stay plain.
+class CurrentRecordReader : public RecordReader
+{
+public:
+    explicit CurrentRecordReader(Setup setup) : RecordReader(std::move(setup)) {}
+
+protected:
+    void convertFields(TNotiz &) const override {}
+    bool scramblesPlainPrivateTexts() const override { return !setup().wholeFile; }
+};
+
+// The one place that decides how a file version's data lines are read. `headerVersion` is the
+// version number of the header line, none for a file without one (1.x, whose `versionText` comes
+// from its "@Version" line). 1.x and version 2 go to the legacy reader, 25 to its own, 35 and 40
+// to the current one; any other version has no reader: nullptr.
+std::unique_ptr<RecordReader> RecordReaderForVersion(std::optional<int> headerVersion,
+                                                     const QString &versionText, RecordReader::Setup setup);

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QString>
+
+// The texts the loading and saving of notes files show, together so they can be compared at a
+// glance. "\r" is the line break of the program's message boxes.
+namespace StoreTexts {
+
+inline const QString ProgramTitle = QStringLiteral("Quillbox! 4.03");
+
+inline QString directoryMissing(const QString &directory)
+{
+    return QStringLiteral("Das Verzeichnis \r\r") + directory + QStringLiteral("\r\r") +
+           QStringLiteral(" existiert nicht oder ist zur Zeit (z.B. im Netzwerk) nicht verfügbar!");
+}
+
+inline QString fileNotFound(const QString &fileName)
+{
+    return QStringLiteral("Die Datei\r\r") + fileName + QStringLiteral(" wurde nicht gefunden!");
+}
+
+inline const QString ForeignFile = QStringLiteral("Datendatei gehört nicht zum Programm!");
+
+inline const QString WholeFilePasswordLabel =
+    QStringLiteral("Die Datei ist verschlüsselt und mit einem Passwort gesichert. Um diese zu öffnen, müssen "
+                   "Sie das Passwort "
+                   "eingeben.");
+
+inline const QString WrongPassword = QStringLiteral("Falsches Passwort!");
+
+inline const QString WindowsFileTooNew =
+    QStringLiteral("Dies ist eine Windows-Datendatei, Programmversion ab 4.0, die von der MAC oder "
+                   "Linux-Version nicht gelesen "
+                   "werden kann. Speichern Sie die Datei in der Windows-Version als Unix-Datei-Version ab "
+                   "(Speichern unter) und "
+                   "öffnen Sie dann hier erneut.");
+
+inline const QString WindowsFile35Notice = QStringLiteral(
+    "Hinweis: Dies ist eine Windows-Datendatei, Programmversion 3.5, die von der MAC oder Linux-Version zwar "
+    "gelesen werden kann, es gehen aber Textattribute (Fett, Unterstreichungen) verloren. \r\rFalls Sie "
+    "diese "
+    "Datei noch benötigen, sollten Sie nach Öffnen die Datei unter einem anderen Namen abspeichern.");
+
+inline QString olderVersion(const QString &fileName, const QString &versionText)
+{
+    return QStringLiteral("Information zur Datei:\r\r") + fileName + QStringLiteral("\r\r") +
+           QStringLiteral("Sie laden eine frühere Dateiversion (Version ") + versionText +
+           QStringLiteral(") des Programmes. ") +
+           QStringLiteral(" Beim Speichern wird sie mit der aktuellen "
+                          "Dateiversion (Version ") +
+           QStringLiteral("40") + QStringLiteral(") der Programmversion ") + QStringLiteral("(") +
+           QStringLiteral("4.0") + QStringLiteral(") überschrieben.") + QStringLiteral("\r\r") +
+           QStringLiteral("Von der bisherigen Datei wird im gleichen Verzeichnis eine Kopie ") +
+           QStringLiteral("mit der Namenserweiterung \"-alt\" angelegt.)");
+}
+
+inline const QString NewerVersion =
+    QStringLiteral("Sie haben versucht, eine neuere Dateiversion des Programmes zu laden,  die mit dieser "
+                   "Programmversion nicht "
+                   "gelesen werden kann.");
+
+inline QString invalidDataLine(const QString &line)
+{
+    return QStringLiteral("Datenzeile ") + line + QStringLiteral(" ist ungültig!");
+}
+
+inline const QString AltCopyFailed =
+    QStringLiteral("Fehler: Es konnte keine Kopie der bisherigen Dateiversion erzeugt werden.");
+
+inline QString version1Question()
+{
+    return QStringLiteral("Es wurde eine frühere Dateiversion der Notizdatei ") +
+           QStringLiteral("(Version 1.x) entdeckt!") + QStringLiteral("\r\r") +
+           QStringLiteral("Soll diese Datei für die neue ") + QStringLiteral("Version von ") + ProgramTitle +
+           QStringLiteral(" verwandt werden (die alte Datei wird überschrieben)?");
+}
+
+// A version number this program has no reader for, although it is not newer than its own.
+inline QString unreadableDataLines(const QString &versionText, int count)
+{
+    return QStringLiteral("Die Dateiversion %1 kann von dieser Programmversion nicht gelesen werden: "
+                          "%2 Datenzeile(n) wurden nicht übernommen.")
+        .arg(versionText)
+        .arg(count);
+}
+
+inline QString unknownVersion(const QString &versionText)
+{
+    return QStringLiteral("Die Dateiversion „%1“ ist unbekannt. Die Datei kann nicht gelesen werden.")
+        .arg(versionText);
+}
+
+inline QString cannotSave(const QString &fileName, const QString &reason)
+{
+    return QStringLiteral(
+               "Die Datei %1 konnte nicht gespeichert werden: %2\r\rDie bisherige Datei ist unverändert.")
+        .arg(fileName, reason);
+}
+
+inline const QString PasswordUnfitForHeader =
+    QStringLiteral("Das Passwort der Datei enthält Zeichen, die in der Datei nicht gespeichert werden "
+                   "können. Bitte ändern Sie "
+                   "das Passwort.");
+
+} // namespace StoreTexts

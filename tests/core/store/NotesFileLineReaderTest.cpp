@@ -1,0 +1,65 @@
+#include "store/NotesFileLineReader.h"
+#include "StoreTestSupport.h"
+#include "store/NotesFileText.h"
+
+#include <gtest/gtest.h>
+
+using namespace StoreTest;
+
+namespace {
+
+QStringList readLines(const QString &path, NotesFileLineReader::Encoding *encoding = nullptr)
+{
+    NotesFileLineReader reader;
+    EXPECT_TRUE(reader.open(path).ok());
+    if (encoding)
+        *encoding = reader.encoding();
+    QStringList lines;
+    QByteArrayView line;
+    while (reader.nextLine(line))
+        lines << reader.decode(line);
+    EXPECT_TRUE(reader.error().isEmpty());
+    return lines;
+}
+
+TEST(NotesFileLineReader, ReadsLinesAsTheWholeFileDecodingDoes)
+{
+    using Encoding = NotesFileLineReader::Encoding;
+    const qsizetype piece = 4 << 20;
+    const std::pair<QByteArray, Encoding> cases[] = {
+        {"", Encoding::Utf8},
+        {"eine Zeile ohne Ende", Encoding::Utf8},
+        {"a\nb\r\nc\rd\n\ne\r\r\n", Encoding::Utf8},
+        {"gr\xC3\xBC\xC3\x9F"
+         "e\n",
+         Encoding::Utf8}, // valid UTF-8
+        {"gr\xFC\xDF"
+         "e\n\x80\n",
+         Encoding::Windows1252}, // Windows-1252 umlauts and euro
+        {"\xEF\xBB\xBFmit Marke\ngr\xFC\xDF"
+         "e\n",
+         Encoding::Utf8},                                       // the byte-order mark wins
+        {QByteArray(piece - 1, 'x') + "\r\ny", Encoding::Utf8}, // CR LF across two pieces
+        {QByteArray(piece, 'x') + "\r" + QByteArray(piece + 5, 'y') + "\n\xC3\xA4", Encoding::Utf8},
+        {QByteArray(piece - 1, 'x') + "\xC3\xA4\xE4", Encoding::Windows1252}, // invalid only past a piece end
+    };
+    QTemporaryDir dir;
+    for (const auto &[bytes, encoding] : cases) {
+        const QString path = dir.filePath("lines.txt");
+        writeBytes(path, bytes);
+        Encoding found;
+        const QStringList lines = readLines(path, &found);
+        EXPECT_EQ(found, encoding) << bytes.left(40).toStdString();
+        EXPECT_EQ(lines, SplitNotesFileLines(DecodeNotesFileText(bytes))) << bytes.left(40).toStdString();
+    }
+}
+
+TEST(NotesFileLineReader, AnUnreadableFileIsReported)
+{
+    NotesFileLineReader reader;
+    const Status opened = reader.open(QTemporaryDir().filePath("fehlt"));
+    ASSERT_FALSE(opened.ok());
+    EXPECT_TRUE(opened.error().contains("konnte nicht gelesen werden"));
+}
+
+} // namespace

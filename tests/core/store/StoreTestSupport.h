@@ -1,0 +1,105 @@
+#pragma once
+
+#include "ScriptedInteraction.h"
+#include "app/SettingsFile.h"
+#include "store/NoteStore.h"
+#include "store/NotesFileLoader.h"
+#include "store/Win1252.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <ostream>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+// Small helpers shared by the notes-file tests: files in a temporary directory, lines built from
+// fields, and a loader wired to a scripted interaction.
+namespace StoreTest {
+
+inline QString fixture(const QString &name)
+{
+    return QStringLiteral(QUILLBOX_FIXTURES "/") + name;
+}
+
+inline QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+// Fields joined by 0x01.
+inline QString fields(std::initializer_list<QString> values)
+{
+    return QStringList(values).join(QChar(0x01));
+}
+
+// Lines, each ended by LF, in Windows-1252.
+inline QByteArray cp1252Lines(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + u'\n';
+    return Win1252::encode(text);
+}
+
+inline const QString FieldNames = QStringLiteral("ID\x01"
+                                                 "Deleted\x01"
+                                                 "Automation\x01"
+                                                 "Stichwort\x01"
+                                                 "Kategorie\x01"
+                                                 "Sichtschutz\x01"
+                                                 "Notiz\x01"
+                                                 "Schlagwort\x01"
+                                                 "Dateiliste\x01"
+                                                 "PicturePath\x01"
+                                                 "CreateTime\x01"
+                                                 "LastTime");
+
+inline QString header(const QString &version, const QString &password = {}, const QString &platform = "MAC",
+                      const QString &product = "QBX20")
+{
+    return fields({"@cx-VER@", product, "4.0", version, platform, "0", password});
+}
+
+// A loader over a fresh store, a scripted interaction and a settings file of its own, all in a
+// temporary directory.
+struct LoadRig
+{
+    QTemporaryDir dir;
+    SettingsFile settings{dir.filePath("quillbox.cfg")};
+    ScriptedInteraction ui;
+    NoteStore store{QLocale(QLocale::German, QLocale::Germany)};
+    NotesFileLoader loader{store, ui, settings, dir.filePath("config")};
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+    LoadOutcome load(const QString &name, const QByteArray &bytes)
+    {
+        writeBytes(path(name), bytes);
+        return loader.load(path(name));
+    }
+    QStringList titles() const
+    {
+        QStringList result;
+        for (const TNotiz &note : store.notes())
+            result << note.Stichwort;
+        return result;
+    }
+};
+
+} // namespace StoreTest
