@@ -12,6 +12,8 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // The pictures live in the static GUI library; without this the linker drops them.
+    Q_INIT_RESOURCE(resources);
     QApplication::setApplicationName(QStringLiteral("quillbox"));
 
     // Directories and date conventions are fixed before any window exists. Dates are German

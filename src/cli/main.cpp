@@ -1,7 +1,147 @@
+// quillbox-cli: reads notes files with the program's own loader, for scripts and checks.
+#include "CommandLine.h"
+#include "JsonExport.h"
+#include "TerminalInteraction.h"
+#include "app/Directories.h"
+#include "app/Session.h"
+#include "app/SettingsFile.h"
+#include "store/NoteStore.h"
+#include "store/NotesFileLoader.h"
+#include "store/NotesFileWriter.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
 #include <cstdio>
 
-int main()
+namespace {
+
+enum ExitCode { Success = 0, FileFailed = 1, UsageError = 2 };
+
+void printTo(std::FILE *stream, const QString &text)
 {
-    std::puts("quillbox-cli 4.03");
-    return 0;
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+}
+
+std::optional<QString> firstLineOf(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray line = file.readLine();
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return QString::fromUtf8(line);
+}
+
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("ja") : QStringLiteral("nein");
+}
+
+void printInfo(const QString &fileName, const NoteStore &store)
+{
+    const VersionHeader &header = store.header();
+    printTo(stdout,
+            QStringLiteral("Datei: %1\n"
+                           "Dateiversion: %2\n"
+                           "Produktkennung: %3\n"
+                           "Programmversion: %4\n"
+                           "Plattform: %5\n"
+                           "Lebende Notizen: %6\n"
+                           "Passwort: %7\n"
+                           "Ganze Datei verschlüsselt: %8\n")
+                .arg(fileName, header.fileVersion, header.productCode, header.programVersion, header.platform)
+                .arg(store.LiveNoteCount())
+                .arg(yesNo(store.hasPassword()), yesNo(store.isWholeFile())));
+}
+
+int resave(const NoteStore &store, const QString &target)
+{
+    const Result<SaveReport> saved = NotesFileWriter(store).save(target);
+    if (!saved) {
+        printTo(stderr, saved.error() + u'\n');
+        return FileFailed;
+    }
+    if (!saved->charactersLostByScrambling.isEmpty())
+        printTo(stderr,
+                QStringLiteral("Achtung: Diese Zeichen konnten nicht verschlüsselt werden und fehlen in der "
+                               "Datei: %1\n")
+                    .arg(saved->charactersLostByScrambling));
+    if (saved->encoding == NotesFileEncoding::Utf8WithBom)
+        printTo(stderr,
+                QStringLiteral("Hinweis: Die Datei enthält Zeichen außerhalb von Windows-1252 und wurde "
+                               "deshalb als UTF-8 gespeichert.\n"));
+    return Success;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quillbox"));
+
+    QString error;
+    const std::optional<CommandLine> line = CommandLine::parse(app.arguments(), error);
+    if (!line) {
+        printTo(stderr, error + QStringLiteral("\n\n") + CommandLine::usage());
+        return UsageError;
+    }
+    if (line->command == CommandLine::Command::Help) {
+        printTo(stdout, CommandLine::usage());
+        return Success;
+    }
+    if (line->command == CommandLine::Command::Version) {
+        printTo(stdout, QStringLiteral("quillbox-cli 4.03\n"));
+        return Success;
+    }
+
+    std::optional<QString> password;
+    if (!line->passwordFile.isEmpty()) {
+        password = firstLineOf(line->passwordFile);
+        if (!password) {
+            printTo(
+                stderr,
+                QStringLiteral("Die Passwortdatei %1 kann nicht gelesen werden.\n").arg(line->passwordFile));
+            return UsageError;
+        }
+    }
+
+    const Directories directories = Directories::fromEnvironment(QProcessEnvironment::systemEnvironment());
+    const SettingsFile settings(directories.settingsFile);
+    TerminalInteraction terminal(line->answerYes, password);
+    NoteStore store;
+    const QString &fileName = line->files.first();
+    const LoadOutcome outcome =
+        NotesFileLoader(store, terminal, settings, directories.programDataDir).load(fileName);
+    if (!outcome.loaded) {
+        printTo(stderr, QStringLiteral("Die Datei %1 konnte nicht geladen werden.\n").arg(fileName));
+        return FileFailed;
+    }
+    if (outcome.currentFileName == Session::Untitled) {
+        printTo(stderr,
+                QStringLiteral("Die Datei %1 der Version 1.x wurde nicht übernommen (--yes übernimmt sie).\n")
+                    .arg(fileName));
+        return FileFailed;
+    }
+
+    switch (line->command) {
+    case CommandLine::Command::Info:
+        printInfo(fileName, store);
+        return Success;
+    case CommandLine::Command::ExportJson: {
+        const QByteArray json = ExportJson(store, terminal.texts());
+        std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
+        std::fputc('\n', stdout);
+        return Success;
+    }
+    case CommandLine::Command::Resave:
+        return resave(store, line->files.at(1));
+    case CommandLine::Command::Help:
+    case CommandLine::Command::Version:
+        break;
+    }
+    return Success;
 }

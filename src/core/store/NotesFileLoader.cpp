@@ -4,6 +4,7 @@
 #include "NotesFileFormat.h"
 #include "NotesFileLineReader.h"
 #include "NotesFileReader.h"
+#include "NotesFileSaver.h"
 #include "RecordReader.h"
 #include "RtfToText.h"
 #include "Scrambler.h"
@@ -20,14 +21,6 @@
 namespace {
 
 constexpr QChar FieldSeparator(NotesFileFormat::FieldSeparator);
-
-// The name with its extension (the part of the file name from its last dot) replaced.
-QString withExtension(const QString &fileName, const QString &extension)
-{
-    const qsizetype slash = fileName.lastIndexOf(u'/');
-    const qsizetype dot = fileName.lastIndexOf(u'.');
-    return (dot > slash ? fileName.left(dot) : fileName) + extension;
-}
 
 // Whether "{\rtf" occurs; looks for the rare "{" first, which is many times faster over 100 MB of
 // text than a search for the whole word.
@@ -80,7 +73,7 @@ LoadOutcome NotesFileLoader::load(const QString &fileName)
     }
 
     m_outcome.rememberAsLastFile = true;
-    m_outcome.currentFileName = withExtension(fileName, QStringLiteral(".dbqbx"));
+    m_outcome.currentFileName = ChangeFileExtension(fileName, QStringLiteral(".dbqbx"));
     NotesFileLineReader lines;
     if (Status opened = lines.open(fileName); !opened) {
         m_interaction.inform(opened.error());

@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMenu>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -74,7 +73,11 @@ Tfrm_Main::Tfrm_Main(AppSettings &settings, const Directories &directories, Main
 Tfrm_Main::Tfrm_Main(Interaction &ui, AppSettings &settings, const Directories &directories,
                      MainWindowSeams seams, QWidget *parent)
     : QMainWindow(parent), m_ui(ui), m_settings(settings), m_directories(directories),
-      m_seams(std::move(seams)), m_trayIcon(new QSystemTrayIcon(this)), timer1(new QTimer(this))
+      m_seams(std::move(seams)),
+      m_fileCommands(m_session, m_ui, m_settings, m_directories, fileCommandHooks()),
+      m_fileBinding(*this, m_menu, m_controls, m_session, m_fileCommands, m_passwordProtection, m_ui,
+                    [this](QDialog &dialog) { return m_desktop.runModal(dialog); }),
+      m_trayIcon(new QSystemTrayIcon(this)), timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("frm_Main"));
     connectCommands();
@@ -93,6 +96,14 @@ Tfrm_Main::Tfrm_Main(Interaction &ui, AppSettings &settings, const Directories &
 
     FormCreate();
     timer1->start();
+}
+
+FileCommandHooks Tfrm_Main::fileCommandHooks()
+{
+    FileCommandHooks hooks;
+    // Called only once the window is built: the commands run from its menus and its start.
+    hooks.reopenListChanged = [this] { m_fileBinding.buildReopenMenu(); };
+    return hooks;
 }
 
 void Tfrm_Main::connectCommands()
@@ -136,10 +147,6 @@ void Tfrm_Main::FormCreate()
     readViewSettings();
     applySplitterPositions();
 
-    // The files opened recently.
-    m_reopenList.load(m_settings);
-    buildReopenMenu();
-
     // The user's category icons follow the built-in ones.
     loadCategoryIcons();
 
@@ -169,7 +176,6 @@ void Tfrm_Main::readViewSettings()
     m_view.showAllInNode = m_settings.showAllInNode();
     m_view.memoFontSize = m_settings.memoFontSize();
     m_view.fileTabs = m_settings.fileTabs();
-    m_autoSave = m_settings.autoSave();
     m_noteListHeight = m_settings.noteListHeight();
     showCatchToOne(m_settings.catchToOne());
     m_controls.sgFiles->setColumnWidth(FileDirectory, m_settings.fileGridDirectoryWidth());
@@ -186,22 +192,6 @@ void Tfrm_Main::showCatchToOne(bool down)
 {
     m_controls.sbCatchOne->setChecked(down);
     SetHint(m_controls.sbCatchOne, down ? CatchIntoOneNote : CatchIntoSeveralNotes);
-}
-
-void Tfrm_Main::HandleReopenMenu(const QString &path)
-{
-    m_reopenList.add(path);
-    buildReopenMenu();
-}
-
-void Tfrm_Main::buildReopenMenu()
-{
-    QMenu *reopen = m_menu.menu(QStringLiteral("mnu_Reopen"));
-    reopen->clear();
-    for (const QString &caption : m_reopenList.captions()) {
-        // Reopening needs the note store; until it is there the entries only show the list.
-        reopen->addAction(caption)->setEnabled(false);
-    }
 }
 
 void Tfrm_Main::loadCategoryIcons()
@@ -227,12 +217,9 @@ void Tfrm_Main::openStartFile()
     const bool altHeld = m_ui.keyboardModifiers().testFlag(Qt::AltModifier);
     const std::optional<QString> file =
         StartFileChoice::fileToOpen(m_settings.loadFile(), m_lastFileName, altHeld);
-    if (!file)
-        return;
-    m_session.setCurrentFileName(*file);
     // A file that cannot be opened leaves the program running without one.
-    if (!m_seams.loadNotesFile(*file))
-        m_session.setCurrentFileName({});
+    if (file)
+        m_fileBinding.load(*file);
 }
 
 void Tfrm_Main::applyNoteListHeight()
@@ -323,10 +310,10 @@ void Tfrm_Main::closeEvent(QCloseEvent *event)
 
 bool Tfrm_Main::FormCloseQuery()
 {
-    // Remembering the open file's start view needs the selected category: the category tree
-    // does that when it closes a file.
     if (m_session.isModified() && !saveBeforeClosing())
         return false;
+    // Only a close that goes ahead writes anything to the settings, the file's start view included.
+    m_fileCommands.SaveLastCategory();
     writeViewSettings();
     return true;
 }
@@ -334,26 +321,18 @@ bool Tfrm_Main::FormCloseQuery()
 bool Tfrm_Main::saveBeforeClosing()
 {
     // Automatic saving that fails falls back to the question, so that the user can still decide.
-    if (m_autoSave && saveNotesFile())
+    if (m_fileCommands.autoSave() && m_fileBinding.save())
         return true;
     switch (m_ui.ask(CloseQuestion, Interaction::Buttons::YesNoCancel, Interaction::Icon::Question,
                      Texts::ProgramTitle)) {
     case Interaction::Answer::Yes:
-        return saveNotesFile();
+        // Closing after a failed save would lose the changes: the window stays open instead.
+        return m_fileBinding.save();
     case Interaction::Answer::No:
         return true;
     default:
         return false;
     }
-}
-
-bool Tfrm_Main::saveNotesFile()
-{
-    // Closing after a failed save would lose the changes: the window stays open instead.
-    const Status saved = m_seams.saveNotesFile();
-    if (!saved)
-        m_ui.warn(saved.error());
-    return saved.ok();
 }
 
 void Tfrm_Main::writeViewSettings()
@@ -369,14 +348,14 @@ void Tfrm_Main::writeViewSettings()
     m_settings.setListPanelWidth(m_controls.pnListBack->width());
     m_settings.setFileGridHeight(m_view.fileGridHeight);
     // [Start] LastAdrID names the current note; it is written once there can be one.
-    m_settings.setLastFileName(m_lastFileName);
+    m_settings.setLastFileName(m_settings.lastFileName(m_lastFileName));
     m_settings.setFileSortColumn(m_view.fileSortColumn);
     m_settings.setFileSortDown(m_view.fileSortDown);
     m_settings.setTextSortDown(m_view.textSortDown);
     m_settings.setCatchToOne(m_controls.sbCatchOne->isChecked());
     m_settings.setShowAllInNode(m_view.showAllInNode);
     m_settings.setMemoFontSize(m_view.memoFontSize);
-    m_reopenList.save(m_settings);
+    m_fileCommands.reopenList().save(m_settings);
     m_settings.setFileTabs(m_view.fileTabs);
 }
 

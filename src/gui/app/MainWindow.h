@@ -3,9 +3,10 @@
 #include "MainMenu.h"
 #include "MainWindowLayout.h"
 #include "QtInteraction.h"
-#include "app/ReopenList.h"
-#include "app/Result.h"
 #include "app/Session.h"
+#include "store/FileCommands.h"
+#include "store/FileCommandsBinding.h"
+#include "store/PasswordProtection.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -18,15 +19,11 @@ class QSystemTrayIcon;
 class QTimer;
 struct Directories;
 
-// What the main window calls out to. The note store, its loader and its writer are not part of
-// the window; until they are connected, opening a file does nothing and saving writes nothing.
+// What the main window calls out to: the parts of timer1's tick, until the panels that own them
+// are connected.
 struct MainWindowSeams
 {
-    // Loads the notes file; false when it could not be opened (the loader has told the user).
-    std::function<bool(const QString &path)> loadNotesFile = [](const QString &) { return false; };
-    // Writes the open notes file; a failure carries the text the user is shown.
-    std::function<Status()> saveNotesFile = [] { return Status(); };
-    // The parts of timer1's tick. The clipboard watch answers true when it captured a text.
+    // The clipboard watch answers true when it captured a text.
     std::function<bool()> watchClipboard = [] { return false; };
     std::function<void()> updateEditorButtons = [] {};
     std::function<void()> updateEditorStatusLine = [] {};
@@ -48,11 +45,9 @@ public:
               MainWindowSeams seams = {}, QWidget *parent = nullptr);
 
     Session &session() { return m_session; }
+    FileCommands &fileCommands() { return m_fileCommands; }
     // The category icons: the built-in ones followed by those of the user's icon strip.
     const QVector<QIcon> &categoryIcons() const { return m_categoryIcons; }
-
-    // Puts a notes file on top of the reopen menu.
-    void HandleReopenMenu(const QString &path);
 
     // The last step of the start: the note list's height, once the window is shown and laid out.
     void applyNoteListHeight();
@@ -74,14 +69,13 @@ private:
 
     void readViewSettings();
     void applySplitterPositions();
-    void buildReopenMenu();
     void loadCategoryIcons();
     void placeWindow();
     void openStartFile();
     void connectCommands();
     void showCatchToOne(bool down);
     bool saveBeforeClosing();
-    bool saveNotesFile();
+    FileCommandHooks fileCommandHooks();
     void writeViewSettings();
 
     void mnu_ShowProgClick();
@@ -115,15 +109,18 @@ private:
     const Directories &m_directories;
     MainWindowSeams m_seams;
     Session m_session;
+    FileCommands m_fileCommands;
+    PasswordProtection m_passwordProtection{m_session, m_ui, m_fileCommands};
     MainWindowLayout m_controls{*this};
     MainMenu m_menu{*this};
+    FileCommandsBinding m_fileBinding;
     QSystemTrayIcon *m_trayIcon;
     QTimer *timer1;
 
     ViewSettings m_view;
-    ReopenList m_reopenList;
     QVector<QIcon> m_categoryIcons;
+    // The last file name as found at the start; loading and saving under a new name keep the
+    // setting itself up to date.
     QString m_lastFileName;
-    bool m_autoSave = false;
     int m_noteListHeight = 0;
 };

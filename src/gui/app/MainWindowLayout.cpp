@@ -4,9 +4,11 @@
 
 #include <QBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -38,9 +40,16 @@ const QString RecordCountHint = QStringLiteral("Anzahl der Datensätze |");
 const QString MarkedCountHint = QStringLiteral("Anzahl der markierten Datensätze |");
 const QString SelectionHint = QStringLiteral("Kategorie der aktuellen Notiz |");
 const QString NoResubmission = QStringLiteral("(ohne)");
+const QString SaveCaption = QStringLiteral("Speichern");
+const QString SaveHint = QStringLiteral(" Notizen speichern |");
+const QString AutoSaveHint =
+    QStringLiteral("Temporär Autospeichern einschalten (=rote Diskette) oder ausschalten |");
 
 // Room around the panels' contents, in pixels.
 constexpr int Gap = 3;
+// The toolbar's buttons: large ones with a caption under the picture, small ones with the picture only.
+constexpr QSize LargeButton(69, 45);
+constexpr QSize SmallButton(27, 26);
 // The file grid's default row height.
 constexpr int FileRowHeight = 19;
 
@@ -88,9 +97,7 @@ MainWindowLayout::MainWindowLayout(QMainWindow &window)
     central->setObjectName(QStringLiteral("centralPanel"));
     QBoxLayout *column = tightLayout(new QVBoxLayout(central));
 
-    // The toolbar's buttons are placed by hand, not by a layout; its height follows them.
-    pnFunc = panel("pnFunc");
-    pnFunc->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    buildToolbar();
     column->addWidget(pnFunc);
 
     Splitter1 = named(new QSplitter(Qt::Horizontal), "Splitter1");
@@ -110,6 +117,38 @@ MainWindowLayout::MainWindowLayout(QMainWindow &window)
 
     window.setCentralWidget(central);
     buildStatusBar(window);
+}
+
+void MainWindowLayout::buildToolbar()
+{
+    // The toolbar's command buttons are placed by hand, not by a layout; its height follows them.
+    // Only the switch for automatic saving keeps to the right end, through a layout of its own.
+    pnFunc = panel("pnFunc");
+    pnFunc->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pnFunc->setFixedHeight(LargeButton.height() + 2);
+
+    bnSave = named(new QToolButton(pnFunc), "bnSave");
+    bnSave->setAutoRaise(true);
+    bnSave->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bnSave->setText(SaveCaption);
+    bnSave->setIcon(QIcon(QStringLiteral(":/icons/document-save-22.png")));
+    bnSave->setIconSize(QSize(22, 22));
+    bnSave->setGeometry(QRect(QPoint(1, 1), LargeButton));
+    SetHint(bnSave, SaveHint);
+
+    // A red disk while automatic saving is on.
+    QIcon autoSaveIcon(QStringLiteral(":/icons/document-save-16.png"));
+    autoSaveIcon.addFile(QStringLiteral(":/icons/document-save-red-16.png"), QSize(), QIcon::Normal,
+                         QIcon::On);
+    bnAutoSave = named(new QToolButton, "bnAutoSave");
+    bnAutoSave->setAutoRaise(true);
+    bnAutoSave->setCheckable(true);
+    bnAutoSave->setIcon(autoSaveIcon);
+    bnAutoSave->setFixedSize(SmallButton);
+    SetHint(bnAutoSave, AutoSaveHint);
+    QBoxLayout *rightEnd = tightLayout(new QHBoxLayout(pnFunc), Gap);
+    rightEnd->addStretch(1);
+    rightEnd->addWidget(bnAutoSave);
 }
 
 QWidget *MainWindowLayout::buildCategoryPanel()
@@ -143,6 +182,10 @@ QWidget *MainWindowLayout::buildCategoryPanel()
     buttonRow->addWidget(SpeedButton2);
     buttonRow->addWidget(sbCatchOne);
     buttonRow->addStretch(1);
+    Image1 = named(new QLabel, "Image1");
+    Image1->setPixmap(QPixmap(QStringLiteral(":/icons/lock-16.png")));
+    Image1->hide();
+    buttonRow->addWidget(Image1);
     buttonRow->addWidget(bnPassword);
     rows->addLayout(buttonRow);
 

@@ -25,6 +25,8 @@ struct MainWindowLayout
     explicit MainWindowLayout(QMainWindow &window);
 
     QFrame *pnFunc;
+    QToolButton *bnSave;
+    QToolButton *bnAutoSave;
 
     QSplitter *Splitter1; // category panel | the rest
     QFrame *Panel1;
@@ -35,6 +37,7 @@ struct MainWindowLayout
     QToolButton *SpeedButton2;
     QToolButton *sbCatchOne;
     QToolButton *bnPassword;
+    QLabel *Image1; // the lock: the open file has a password
     QTreeWidget *TVKat;
 
     QSplitter *Splitter2; // note list panel | page control
@@ -65,6 +68,7 @@ struct MainWindowLayout
     QLabel *pnAuswahl;
 
 private:
+    void buildToolbar();
     QWidget *buildCategoryPanel();
     QWidget *buildNoteListPanel();
     QWidget *buildPages();

@@ -51,14 +51,6 @@ protected:
     Tfrm_Main &open()
     {
         MainWindowSeams seams;
-        seams.loadNotesFile = [this](const QString &path) {
-            loaded << path;
-            return loadSucceeds;
-        };
-        seams.saveNotesFile = [this] {
-            ++saves;
-            return saveResult;
-        };
         seams.watchClipboard = [this] {
             ticks << QStringLiteral("clipboard");
             return clipboardCaptures;
@@ -80,6 +72,20 @@ protected:
     template <typename T = QObject> T *find(const QString &name) const
     {
         return window->findChild<T *>(name);
+    }
+
+    // Makes the window's file one with unsaved changes; saving writes it to `path`.
+    void changeFile(const QString &path)
+    {
+        window->session().setCurrentFileName(path);
+        window->session().setModified(true);
+    }
+
+    // A notes file the program can load, at `path`.
+    static void putSampleFile(const QString &path)
+    {
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLBOX_FIXTURES "/v40-sample.dbqbx"), path));
     }
 
     QByteArray settingsBytes() const
@@ -105,10 +111,6 @@ protected:
     ScriptedInteraction ui;
     std::unique_ptr<Tfrm_Main> window;
 
-    QStringList loaded;
-    bool loadSucceeds = true;
-    int saves = 0;
-    Status saveResult;
     QStringList ticks;
     bool clipboardCaptures = false;
 };
@@ -180,15 +182,17 @@ TEST_F(MainWindowTest, FrameShowsCaptionPagesAndNamedControls)
     EXPECT_EQ(fileTitles, (QStringList{"Dateiname", "Typ", "Verzeichnis", "Datum"}));
 }
 
-TEST_F(MainWindowTest, OnlyTheShellsOwnCommandsCanBeChosen)
+TEST_F(MainWindowTest, OnlyCommandsThatExistCanBeChosen)
 {
     open();
     const QStringList shellCommands = {
-        "MNU_Beenden",     "mnu_EndProg", "mnu_ShowProg",  "MenuItem3",    "LetzteInformationenLiesmichtxt1",
-        "mnu_HilfeInhalt", "mnu_SErvice", "mnu_HilfeInfo", "trayLeaveMenu"};
-    const QStringList laterCommands = {"mnu_FileNew",  "mnu_Speichern",  "Options",
-                                       "mnu_Property", "MNU_AdresseNeu", "Suchen1",
-                                       "mnu_Zoom",     "AlleMarkieren1", "mnu_KatTree"};
+        "MNU_Beenden",     "mnu_EndProg", "mnu_ShowProg",  "MenuItem3",     "LetzteInformationenLiesmichtxt1",
+        "mnu_HilfeInhalt", "mnu_SErvice", "mnu_HilfeInfo", "trayLeaveMenu", "mnu_FileNew",
+        "mnu_open"};
+    // Saving and the file's properties wait for a file.
+    const QStringList laterCommands = {"mnu_Speichern",  "Options",  "mnu_Property",
+                                       "MNU_AdresseNeu", "Suchen1",  "mnu_Zoom",
+                                       "AlleMarkieren1", "mnu_KatTree"};
     for (const QString &name : shellCommands) {
         ASSERT_NE(find<QAction>(name), nullptr) << name.toStdString();
         EXPECT_TRUE(find<QAction>(name)->isEnabled()) << name.toStdString();
@@ -259,7 +263,7 @@ struct CloseCase
 {
     Interaction::Answer answer;
     bool closes;
-    int saves;
+    bool saves;
     bool writesSettings;
 };
 
@@ -269,7 +273,9 @@ class CloseQueryTest : public MainWindowTest, public ::testing::WithParamInterfa
 
 TEST_P(CloseQueryTest, ModifiedSessionAsksBeforeClosing)
 {
-    openAndShow().session().setModified(true);
+    openAndShow();
+    const QString file = m_dir.filePath(QStringLiteral("notizen.dbqbx"));
+    changeFile(file);
     const QByteArray before = settingsBytes();
     ui.answer(GetParam().answer);
 
@@ -279,7 +285,7 @@ TEST_P(CloseQueryTest, ModifiedSessionAsksBeforeClosing)
     EXPECT_EQ(ui.shown()[0].kind, ScriptedInteraction::Shown::Kind::Ask);
     EXPECT_EQ(ui.shown()[0].text, CloseQuestion);
     EXPECT_EQ(ui.shown()[0].caption, QStringLiteral("Quillbox! 4.03"));
-    EXPECT_EQ(saves, GetParam().saves);
+    EXPECT_EQ(QFile::exists(file), GetParam().saves);
     if (GetParam().writesSettings)
         EXPECT_TRUE(settings->file().hasKey(QStringLiteral("Splitter"), QStringLiteral("RelationLeft")));
     else
@@ -287,44 +293,49 @@ TEST_P(CloseQueryTest, ModifiedSessionAsksBeforeClosing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, CloseQueryTest,
-                         ::testing::Values(CloseCase{Interaction::Answer::Yes, true, 1, true},
-                                           CloseCase{Interaction::Answer::No, true, 0, true},
-                                           CloseCase{Interaction::Answer::Cancel, false, 0, false}));
+                         ::testing::Values(CloseCase{Interaction::Answer::Yes, true, true, true},
+                                           CloseCase{Interaction::Answer::No, true, false, true},
+                                           CloseCase{Interaction::Answer::Cancel, false, false, false}));
 
 TEST_F(MainWindowTest, AutomaticSavingSavesWithoutAsking)
 {
     ASSERT_TRUE(settings->setAutoSave(true));
-    openAndShow().session().setModified(true);
+    openAndShow();
+    const QString file = m_dir.filePath(QStringLiteral("notizen.dbqbx"));
+    changeFile(file);
     EXPECT_TRUE(window->close());
-    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(QFile::exists(file));
     EXPECT_TRUE(ui.shown().empty());
 }
 
 TEST_F(MainWindowTest, FailedSaveKeepsTheWindowOpenAndWritesNothing)
 {
-    const QString error = QStringLiteral("Die Datei konnte nicht geschrieben werden.");
-    saveResult = Status::failure(error);
-    openAndShow().session().setModified(true);
+    openAndShow();
+    changeFile(m_dir.filePath(QStringLiteral("fehlt/notizen.dbqbx")));
     const QByteArray before = settingsBytes();
     ui.answer(Interaction::Answer::Yes);
 
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(ui.texts(), (QStringList{CloseQuestion, error}));
+    ASSERT_EQ(ui.shown().size(), 2u);
+    EXPECT_EQ(ui.shown()[0].text, CloseQuestion);
+    EXPECT_EQ(ui.shown()[1].kind, ScriptedInteraction::Shown::Kind::Warn) << "the reason the file was not saved";
+    EXPECT_FALSE(ui.shown()[1].text.isEmpty());
+    EXPECT_TRUE(window->session().isModified());
     EXPECT_EQ(settingsBytes(), before);
 }
 
 TEST_F(MainWindowTest, FailedAutomaticSaveLeavesTheChoiceToTheUser)
 {
-    const QString error = QStringLiteral("Die Datei konnte nicht geschrieben werden.");
-    saveResult = Status::failure(error);
     ASSERT_TRUE(settings->setAutoSave(true));
-    openAndShow().session().setModified(true);
+    openAndShow();
+    changeFile(m_dir.filePath(QStringLiteral("fehlt/notizen.dbqbx")));
     ui.answer(Interaction::Answer::No);
 
     EXPECT_TRUE(window->close());
-    EXPECT_EQ(saves, 1);
-    EXPECT_EQ(ui.texts(), (QStringList{error, CloseQuestion}));
+    ASSERT_EQ(ui.shown().size(), 2u);
+    EXPECT_EQ(ui.shown()[0].kind, ScriptedInteraction::Shown::Kind::Warn);
+    EXPECT_EQ(ui.shown()[1].text, CloseQuestion);
 }
 
 TEST_F(MainWindowTest, ClosingAnUnmodifiedSessionAsksNothingAndWritesEveryViewSetting)
@@ -367,7 +378,6 @@ TEST_F(MainWindowTest, ClosingAnUnmodifiedSessionAsksNothingAndWritesEveryViewSe
     EXPECT_TRUE(window->close());
 
     EXPECT_TRUE(ui.shown().empty());
-    EXPECT_EQ(saves, 0);
     for (const auto &setting : stored)
         EXPECT_EQ(readSetting(setting.section, setting.key), QString::fromUtf8(setting.value))
             << setting.section << " " << setting.key;
@@ -384,64 +394,62 @@ TEST_F(MainWindowTest, ReopenMenuShowsTheStoredFilesNewestFirst)
         captions << entry->text();
     EXPECT_EQ(captions, (QStringList{"&1 /daten/neu.dbqbx", "&2 /daten/alt.dbqbx"}));
 
-    window->HandleReopenMenu(QStringLiteral("/daten/alt.dbqbx"));
+    window->fileCommands().HandleReopenMenu(QStringLiteral("/daten/alt.dbqbx"));
     EXPECT_EQ(find<QMenu>(QStringLiteral("mnu_Reopen"))->actions().first()->text(),
               QStringLiteral("&1 /daten/alt.dbqbx"));
 }
 
+// Paths are relative to the test's directory ("%1"), where both files exist.
 struct StartCase
 {
     const char *loadFile;
-    const char *lastFile;
     Qt::KeyboardModifiers held;
-    std::optional<QString> opened;
+    const char *opened; // nullptr: no file
 };
 
 class StartFileTest : public MainWindowTest, public ::testing::WithParamInterface<StartCase>
 {
 };
 
-TEST_P(StartFileTest, TheChosenStartFileGoesToTheLoader)
+TEST_P(StartFileTest, TheChosenStartFileIsLoaded)
 {
-    writeSetting("Start", "LoadFile", QString::fromUtf8(GetParam().loadFile));
-    writeSetting("Start", "Lastfilename", QString::fromUtf8(GetParam().lastFile));
+    putSampleFile(m_dir.filePath(QStringLiteral("y.dbqbx")));
+    putSampleFile(m_dir.filePath(QStringLiteral("last.dbqbx")));
+    writeSetting("Start", "LoadFile", QString::fromUtf8(GetParam().loadFile).replace(QStringLiteral("%1"), m_dir.path()));
+    writeSetting("Start", "Lastfilename", m_dir.filePath(QStringLiteral("last.dbqbx")));
     ui.hold(GetParam().held);
     open();
     if (GetParam().opened) {
-        EXPECT_EQ(loaded, QStringList{*GetParam().opened});
-        EXPECT_EQ(window->session().currentFileName(), *GetParam().opened);
+        EXPECT_EQ(window->session().currentFileName(), m_dir.filePath(QString::fromLatin1(GetParam().opened)));
+        EXPECT_GT(window->session().store().notes().count(), 0);
     } else {
-        EXPECT_TRUE(loaded.isEmpty());
         EXPECT_FALSE(window->session().hasOpenFile());
     }
+    EXPECT_TRUE(ui.shown().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, StartFileTest,
-    ::testing::Values(
-        StartCase{"##/x/y.dbqbx", "/x/last.dbqbx", Qt::NoModifier, QStringLiteral("/x/y.dbqbx")},
-        StartCase{"##/x/y.dbqbx", "/x/last.dbqbx", Qt::AltModifier, std::nullopt},
-        StartCase{"#LastFile#", "/x/last.dbqbx", Qt::NoModifier, QStringLiteral("/x/last.dbqbx")},
-        StartCase{"#LastFile#", "/x/last.dbqbx", Qt::AltModifier | Qt::ShiftModifier, std::nullopt},
-        StartCase{"Nofile##", "/x/last.dbqbx", Qt::NoModifier, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Choices, StartFileTest,
+                         ::testing::Values(StartCase{"##%1/y.dbqbx", Qt::NoModifier, "y.dbqbx"},
+                                           StartCase{"##%1/y.dbqbx", Qt::AltModifier, nullptr},
+                                           StartCase{"#LastFile#", Qt::NoModifier, "last.dbqbx"},
+                                           StartCase{"#LastFile#", Qt::AltModifier | Qt::ShiftModifier, nullptr},
+                                           StartCase{"Nofile##", Qt::NoModifier, nullptr}));
 
 TEST_F(MainWindowTest, AStartFileThatCannotBeLoadedLeavesNoFileOpen)
 {
-    writeSetting("Start", "LoadFile", StartFileChoice::fixedFile(QStringLiteral("/x/kaputt.dbqbx")));
-    loadSucceeds = false;
+    writeSetting("Start", "LoadFile", StartFileChoice::fixedFile(m_dir.filePath(QStringLiteral("kaputt.dbqbx"))));
     open();
-    EXPECT_EQ(loaded, QStringList{QStringLiteral("/x/kaputt.dbqbx")});
     EXPECT_FALSE(window->session().hasOpenFile());
+    EXPECT_EQ(ui.shown().size(), 1u) << "the loader says why";
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillbox! 4.03"));
 }
 
 TEST_F(MainWindowTest, WithoutSettingsTheExampleFileOpensWhenItExists)
 {
     const QString example = directories.defaultDataDir + QStringLiteral("/Beispiel.dbqbx");
-    QFile file(example);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    putSampleFile(example);
     open();
-    EXPECT_EQ(loaded, QStringList{example});
+    EXPECT_EQ(window->session().currentFileName(), example);
 }
 
 TEST_F(MainWindowTest, SearchFieldHintNamesTheSortField)

@@ -1,0 +1,179 @@
+#include "NotesFileGenerator.h"
+
+#include "store/NoteStore.h"
+#include "store/NotesFileWriter.h"
+#include "store/Scrambler.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr QChar LineBreak(0x02);
+
+template <std::size_t N> constexpr std::size_t countOf(const char *const (&)[N])
+{
+    return N;
+}
+
+const char *const Subjects[] = {"Besprechung", "Rechnung",        "Angebot",    "Protokoll",   "Idee",
+                                "Termin",      "Anruf",           "Bestellung", "Reklamation", "Übergabe",
+                                "Prüfung",     "Einkauf",         "Reparatur",  "Kündigung",   "Vertrag",
+                                "Rückfrage",   "Zusammenfassung", "Planung",    "Geburtstag",  "Rezept",
+                                "Steuer",      "Versicherung",    "Wartung",    "Änderung"};
+const char *const Objects[] = {
+    "Müller",       "Schäfer",         "Bäckerei Groß",   "Heizung",       "Garten",  "Dachboden",
+    "Kundenportal", "Übersetzung",     "Jahresabschluss", "Fahrrad",       "Küche",   "Straßenfest",
+    "Zahnarzt",     "Schlüsseldienst", "Website",         "Förderantrag",  "Wohnung", "Sommerfest",
+    "Öltank",       "Büromöbel",       "Software",        "Telefonanlage", "Auto",    "Nebenkosten"};
+const char *const Words[] = {"und",       "der",        "die",
+                             "das",       "für",        "über",
+                             "mit",       "nicht",      "Größe",
+                             "Lösung",    "Kunde",      "Angebot",
+                             "schnell",   "prüfen",     "ändern",
+                             "Straße",    "Grüße",      "bitte",
+                             "heute",     "morgen",     "nächste",
+                             "Woche",     "Zahlung",    "Rückruf",
+                             "erledigt",  "offen",      "wichtig",
+                             "später",    "Bericht",    "Frühjahr",
+                             "Übersicht", "Maßnahme",   "Öffnungszeiten",
+                             "Gespräch",  "wegen",      "Termin",
+                             "Vorschlag", "Unterlagen", "Ergebnis",
+                             "Fehler",    "zurück",     "Vertrag"};
+const char *const Keywords[] = {"wichtig", "privat", "Büro", "Projekt", "Familie", "Steuer", "später"};
+const char *const TopCategories[] = {"Arbeit",     "Privat", "Projekte", "Finanzen",
+                                     "Gesundheit", "Reisen", "Küche",    "Verein"};
+const char *const SubCategories[] = {
+    "Kunden",   "Lieferanten", "Besprechungen",    "Ideen",   "Archiv",       "Rechnungen",
+    "Verträge", "Übersicht",   "Größere Vorhaben", "Planung", "Ärzte",        "Urlaub",
+    "Rezepte",  "Einkäufe",    "Termine",          "Notizen", "Öffentliches", "Sonstiges"};
+
+} // namespace
+
+void NotesFileGenerator::makeCategories(NoteStore &store)
+{
+    // 8 main categories, and below them levels two to four until there are 200 paths.
+    QStringList level;
+    for (const char *top : TopCategories)
+        level << QString::fromUtf8(top);
+    m_categories = level;
+    while (m_categories.size() < 200) {
+        QStringList next;
+        for (const QString &parent : level) {
+            if (parent.count(u'\\') == 3)
+                continue;
+            const int children = 2 + int(below(3));
+            for (int i = 0; i < children && m_categories.size() < 200; ++i) {
+                const QString child =
+                    parent + u'\\' + QString::fromUtf8(pick(SubCategories, countOf(SubCategories)));
+                if (m_categories.contains(child))
+                    continue;
+                m_categories << child;
+                next << child;
+            }
+        }
+        level = next;
+    }
+    for (const QString &path : m_categories)
+        store.categories().add({path, int(below(40)), {}});
+    store.expandedCategories() << m_categories.first();
+}
+
+QString NotesFileGenerator::title()
+{
+    QString title = QString::fromUtf8(pick(Subjects, countOf(Subjects))) + u' ' +
+                    QString::fromUtf8(pick(Objects, countOf(Objects)));
+    if (chance(60))
+        title += u' ' + QString::number(below(1000));
+    return chance(10) ? title.toLower() : title;
+}
+
+QString NotesFileGenerator::text()
+{
+    // 100 bytes to 5 KB, most texts short: the power spreads them to a mean of about 1 KB.
+    const double u = double(below(1'000'000)) / 1'000'000.0;
+    const int length = 100 + int(4900.0 * std::pow(u, 4.4));
+    QString text;
+    text.reserve(length + 20);
+    int lineLength = 0;
+    while (text.size() < length) {
+        const QString word = QString::fromUtf8(pick(Words, countOf(Words)));
+        text += word;
+        lineLength += int(word.size()) + 1;
+        if (lineLength > 60 && chance(30)) {
+            text += LineBreak;
+            lineLength = 0;
+        } else {
+            text += u' ';
+        }
+    }
+    return text;
+}
+
+QString NotesFileGenerator::stamp()
+{
+    return QStringLiteral("%1%2%3%4%5%6")
+        .arg(2005 + below(20))
+        .arg(1 + below(12), 2, 10, QChar(u'0'))
+        .arg(1 + below(28), 2, 10, QChar(u'0'))
+        .arg(below(24), 2, 10, QChar(u'0'))
+        .arg(below(60), 2, 10, QChar(u'0'))
+        .arg(below(60), 2, 10, QChar(u'0'));
+}
+
+QString NotesFileGenerator::date()
+{
+    return QStringLiteral("%1.%2.%3")
+        .arg(1 + below(28), 2, 10, QChar(u'0'))
+        .arg(1 + below(12), 2, 10, QChar(u'0'))
+        .arg(2010 + below(15));
+}
+
+void NotesFileGenerator::fill(NoteStore &store, int noteCount)
+{
+    store.clear();
+    if (m_withPassword)
+        store.setStoredPassword(EncodePassword(Password));
+    makeCategories(store);
+    for (int i = 0; i < 20; ++i)
+        store.favourites().add(
+            QStringLiteral("%1\x02%2").arg(title()).arg(1 + below(std::max(1, noteCount))));
+    store.filters() << QStringLiteral("Offene Rechnungen|Stichwort|enthält|Rechnung||||||");
+    store.textBlocks().add(QStringLiteral("Gruß\x01Mit freundlichen Grüßen\x02Anna Schäfer"));
+    store.storageList() << QStringLiteral("/home/anna/Bilder/Scans");
+
+    for (int id = 1; id <= noteCount; ++id) {
+        TNotiz note;
+        note.ID = id;
+        note.Stichwort = title();
+        note.Kategorie = m_categories[int(below(std::size_t(m_categories.size())))];
+        note.Notiz = text();
+        note.CreateTime = stamp();
+        note.LastTime = chance(50) ? note.CreateTime : stamp();
+        if (chance(3))
+            note.Deleted = 1 + int(below(50));
+        if (chance(2))
+            note.Automation = date() + LineBreak + QStringLiteral("Wiedervorlage");
+        if (chance(20))
+            note.Schlagwort = QString::fromUtf8(pick(Keywords, countOf(Keywords)));
+        if (chance(10))
+            note.Dateiliste = QStringLiteral("/home/anna/Dokumente/%1.pdf\x03").arg(note.Stichwort) + date();
+        if (chance(5))
+            note.PicturePath = QStringLiteral("/home/anna/Bilder/Foto-%1.jpg").arg(id);
+        if (m_withPassword && chance(5)) {
+            note.Sichtschutz = QStringLiteral("-1");
+            note.Notiz = ScrambleText(note.Notiz, store.storedPassword());
+        } else {
+            note.Sichtschutz = QStringLiteral("0");
+        }
+        store.notes().append(std::move(note));
+        store.noteIdInUse(id);
+    }
+}
+
+Status NotesFileGenerator::write(const QString &fileName, int noteCount)
+{
+    NoteStore store;
+    fill(store, noteCount);
+    const Result<SaveReport> saved = NotesFileWriter(store).save(fileName);
+    return saved ? Status() : Status::failure(saved.error());
+}

@@ -1,0 +1,255 @@
+// Timings of loading, saving, view building and searching on a generated collection
+// (100,000 notes by default, about 100 MB). Run with `make bench`; `--generate FILE N [--password]`
+// only writes a generated file.
+#include "NotesFileGenerator.h"
+#include "SilentInteraction.h"
+#include "app/SettingsFile.h"
+#include "store/NoteStore.h"
+#include "store/NotesFileLoader.h"
+#include "store/NotesFileWriter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct DataSet
+{
+    QString plainFile;
+    QString passwordFile;
+    QString scratchDir;
+};
+
+DataSet dataSet;
+
+int noteCount()
+{
+    const int fromEnvironment = qEnvironmentVariableIntValue("QUILLBOX_BENCH_NOTES");
+    return fromEnvironment > 0 ? fromEnvironment : 100'000;
+}
+
+// Generating builds a whole collection in memory; a child process does it, so that the memory
+// figures of this process show loading alone.
+bool generateInChild(const QString &fileName, bool withPassword)
+{
+    if (QFileInfo::exists(fileName))
+        return true;
+    std::printf("Erzeuge %s ...\n", qPrintable(fileName));
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(NotesFileGenerator(withPassword).write(fileName, noteCount()).ok() ? 0 : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+qint64 procStatusKb(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+class Loaded
+{
+public:
+    static NoteStore &store()
+    {
+        static Loaded loaded;
+        return loaded.m_store;
+    }
+
+private:
+    Loaded()
+    {
+        SilentInteraction silent;
+        SettingsFile settings(dataSet.scratchDir + QStringLiteral("/none.cfg"));
+        NotesFileLoader(m_store, silent, settings, dataSet.scratchDir).load(dataSet.plainFile);
+    }
+    NoteStore m_store;
+};
+
+std::vector<int> liveNotes(const NoteStore &store, const QString &categoryPrefix = {})
+{
+    std::vector<int> indices;
+    for (int i = 0; i < store.notes().count(); ++i) {
+        const TNotiz &note = store.notes()[i];
+        if (note.Deleted == 0 && note.Kategorie.startsWith(categoryPrefix))
+            indices.push_back(i);
+    }
+    return indices;
+}
+
+void BM_LoadWithFirstView(benchmark::State &state, const QString *fileName)
+{
+    SilentInteraction silent;
+    SettingsFile settings(dataSet.scratchDir + QStringLiteral("/none.cfg"));
+    for (auto _ : state) {
+        NoteStore store;
+        const LoadOutcome outcome =
+            NotesFileLoader(store, silent, settings, dataSet.scratchDir).load(*fileName);
+        if (!outcome.loaded || store.view().count() != store.notes().count())
+            state.SkipWithError("Laden fehlgeschlagen");
+        benchmark::DoNotOptimize(store.view().index(0));
+        state.PauseTiming(); // releasing the collection is closing, not loading
+        store.clear();
+        state.ResumeTiming();
+    }
+    state.counters["MB"] = double(QFileInfo(*fileName).size()) / 1e6;
+}
+BENCHMARK_CAPTURE(BM_LoadWithFirstView, plain, &dataSet.plainFile)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_LoadWithFirstView, password, &dataSet.passwordFile)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_Save(benchmark::State &state)
+{
+    const NoteStore &store = Loaded::store();
+    const QString target = dataSet.scratchDir + QStringLiteral("/saved.dbqbx");
+    for (auto _ : state) {
+        if (!NotesFileWriter(store).save(target).ok())
+            state.SkipWithError("Speichern fehlgeschlagen");
+    }
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole collection, shown sorted by the other field first; timed is the rebuild after the
+// sort field changed to the field given.
+void BM_RebuildViewAfterSortFieldChange(benchmark::State &state, const char *field, const char *other)
+{
+    NoteStore &store = Loaded::store();
+    const std::vector<int> all = liveNotes(store);
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.setSortField(QString::fromUtf8(other));
+        store.showInView(all);
+        state.ResumeTiming();
+        store.setSortField(QString::fromUtf8(field));
+        store.showInView(all);
+    }
+    store.setSortField(QStringLiteral("Stichwort"));
+    state.counters["Einträge"] = double(all.size());
+}
+BENCHMARK_CAPTURE(BM_RebuildViewAfterSortFieldChange, toTitle, "Stichwort", "Erfasst")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_RebuildViewAfterSortFieldChange, toCreationTime, "Erfasst", "Stichwort")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Another category chosen in the tree: pick its notes and show them sorted.
+void BM_RebuildViewForCategory(benchmark::State &state)
+{
+    NoteStore &store = Loaded::store();
+    const QStringList categories = {QStringLiteral("Arbeit"), QStringLiteral("Privat"), QString()};
+    int i = 0;
+    for (auto _ : state) {
+        store.showInView(liveNotes(store, categories[i++ % categories.size()]));
+        benchmark::DoNotOptimize(store.view().count());
+    }
+}
+BENCHMARK(BM_RebuildViewForCategory)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One keystroke of the incremental search: the first title in view order that begins with the
+// typed text in lower case. "zzz" is found nowhere, so the whole view is walked.
+void BM_IncrementalSearchKeystroke(benchmark::State &state, const char *typed)
+{
+    NoteStore &store = Loaded::store();
+    store.showInView(liveNotes(store));
+    const QString wanted = QLocale().toLower(QString::fromUtf8(typed));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.findTitleBeginning(wanted));
+}
+BENCHMARK_CAPTURE(BM_IncrementalSearchKeystroke, found, "übergabe s")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_IncrementalSearchKeystroke, notFound, "zzz")->Unit(benchmark::kMillisecond);
+
+// A search for a word in every text field of every live note, without regard to case.
+void BM_SearchAllFields(benchmark::State &state, const char *needle)
+{
+    const NoteStore &store = Loaded::store();
+    const QString wanted = QString::fromUtf8(needle);
+    for (auto _ : state) {
+        int hits = 0;
+        for (const TNotiz &note : store.notes()) {
+            if (note.Deleted != 0)
+                continue;
+            for (const QString *field : {&note.Stichwort, &note.Notiz, &note.Kategorie, &note.Schlagwort,
+                                         &note.Dateiliste, &note.PicturePath, &note.Automation}) {
+                if (field->contains(wanted, Qt::CaseInsensitive)) {
+                    ++hits;
+                    break;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+}
+BENCHMARK_CAPTURE(BM_SearchAllFields, frequent, "öffnungszeiten")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_SearchAllFields, absent, "Quittungsblock")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Memory of one loaded collection, against the file's size.
+void reportMemory()
+{
+    const qint64 before = procStatusKb("VmRSS:");
+    Loaded::store();
+    const qint64 after = procStatusKb("VmRSS:");
+    const qint64 peak = procStatusKb("VmHWM:");
+    const double fileMb = double(QFileInfo(dataSet.plainFile).size()) / 1e6;
+    std::printf("Speicher: Datei %.1f MB; geladen %.1f MB (%.2f x Datei); Spitze des Prozesses %.1f MB (%.2f "
+                "x Datei)\n",
+                fileMb, double(after - before) / 1e3, double(after - before) / 1e3 / fileMb,
+                double(peak) / 1e3, double(peak) / 1e3 / fileMb);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() >= 4 && arguments[1] == u"--generate") {
+        const Status written =
+            NotesFileGenerator(arguments.contains(u"--password")).write(arguments[2], arguments[3].toInt());
+        if (!written)
+            std::fprintf(stderr, "%s\n", qPrintable(written.error()));
+        return written ? 0 : 1;
+    }
+
+    const QString dir = QDir::temp().filePath(QStringLiteral("quillbox-bench-v1"));
+    QDir().mkpath(dir);
+    dataSet.plainFile = dir + QStringLiteral("/notes-%1.dbqbx").arg(noteCount());
+    dataSet.passwordFile = dir + QStringLiteral("/notes-%1-password.dbqbx").arg(noteCount());
+    dataSet.scratchDir = dir;
+    if (!generateInChild(dataSet.plainFile, false) || !generateInChild(dataSet.passwordFile, true)) {
+        std::fprintf(stderr, "Die Testdaten konnten nicht erzeugt werden.\n");
+        return 1;
+    }
+    reportMemory();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

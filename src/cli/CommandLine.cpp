@@ -1,0 +1,79 @@
+#include "CommandLine.h"
+
+std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QString &error)
+{
+    CommandLine line;
+    QStringList words;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == u"--help" || argument == u"-h") {
+            line.command = Command::Help;
+            return line;
+        }
+        if (argument == u"--version") {
+            line.command = Command::Version;
+            return line;
+        }
+        if (argument == u"--yes") {
+            line.answerYes = true;
+        } else if (argument == u"--password-file") {
+            if (++i == arguments.size()) {
+                error = QStringLiteral("Nach --password-file fehlt der Dateiname.");
+                return std::nullopt;
+            }
+            line.passwordFile = arguments[i];
+        } else if (argument.startsWith(u"--")) {
+            error = QStringLiteral("Unbekannte Option: %1").arg(argument);
+            return std::nullopt;
+        } else {
+            words << argument;
+        }
+    }
+    if (words.isEmpty()) {
+        error = QStringLiteral("Es fehlt ein Befehl.");
+        return std::nullopt;
+    }
+
+    const QString command = words.takeFirst();
+    int fileCount = 1;
+    if (command == u"info") {
+        line.command = Command::Info;
+    } else if (command == u"export-json") {
+        line.command = Command::ExportJson;
+    } else if (command == u"resave") {
+        line.command = Command::Resave;
+        fileCount = 2;
+    } else {
+        error = QStringLiteral("Unbekannter Befehl: %1").arg(command);
+        return std::nullopt;
+    }
+    if (words.size() != fileCount) {
+        error = QStringLiteral("%1 erwartet %2 Dateinamen.").arg(command).arg(fileCount);
+        return std::nullopt;
+    }
+    line.files = words;
+    return line;
+}
+
+QString CommandLine::usage()
+{
+    return QStringLiteral(
+        "Aufruf: quillbox-cli [Optionen] BEFEHL DATEI...\n"
+        "\n"
+        "Befehle:\n"
+        "  info DATEI               Dateiversion, Produktkennung, Plattform, Zahl der Notizen,\n"
+        "                           Passwortschutz und Verschlüsselung der ganzen Datei\n"
+        "  export-json DATEI        die geladene Datei als ein JSON-Objekt auf der Standardausgabe\n"
+        "  resave EINGABE AUSGABE   EINGABE laden und im aktuellen Format als AUSGABE speichern\n"
+        "\n"
+        "Optionen:\n"
+        "  --yes                    Fragen beim Laden mit Ja beantworten (sonst Nein, oder am\n"
+        "                           Terminal nachfragen)\n"
+        "  --password-file DATEI    das Passwort einer verschlüsselten Datei aus der ersten Zeile\n"
+        "                           von DATEI (sonst wird am Terminal danach gefragt)\n"
+        "  --version                die Programmversion zeigen\n"
+        "  --help                   diese Hilfe zeigen\n"
+        "\n"
+        "Rückgabewert: 0 Erfolg, 1 die Datei konnte nicht geladen oder gespeichert werden,\n"
+        "2 falscher Aufruf.\n");
+}

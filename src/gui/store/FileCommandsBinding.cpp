@@ -1,0 +1,157 @@
+#include "FileCommandsBinding.h"
+
+#include "StoreDialogTexts.h"
+#include "app/FormatFileSize.h"
+#include "app/MainMenu.h"
+#include "app/MainWindowLayout.h"
+#include "app/ReopenList.h"
+#include "app/Session.h"
+#include "store/FileCommands.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <QWidget>
+
+namespace {
+
+// The commands that need an open file; the others can always be chosen.
+const QStringList OpenFileCommands = {QStringLiteral("mnu_close"), QStringLiteral("mnu_Speichern"),
+                                      QStringLiteral("Speichernunter1"),
+                                      QStringLiteral("Kopiespeichernunter1"), QStringLiteral("mnu_Property")};
+
+} // namespace
+
+FileCommandsBinding::FileCommandsBinding(QWidget &window, MainMenu &menu, MainWindowLayout &controls,
+                                         Session &session, FileCommands &commands,
+                                         PasswordProtection &protection, Interaction &ui,
+                                         ModalRunner runModal)
+    : m_window(window), m_menu(menu), m_controls(controls), m_session(session), m_commands(commands),
+      m_protection(protection), m_ui(ui), m_runModal(std::move(runModal))
+{
+    connectCommands();
+    connect(&m_session, &Session::fileChanged, this, &FileCommandsBinding::showFileState);
+    m_controls.bnAutoSave->setChecked(m_commands.autoSave());
+    buildReopenMenu();
+    showFileState();
+}
+
+void FileCommandsBinding::connectCommands()
+{
+    const auto command = [this](const char *name, void (FileCommandsBinding::*handler)()) {
+        connect(m_menu.enableCommand(QString::fromLatin1(name)), &QAction::triggered, this, handler);
+    };
+    command("mnu_FileNew", &FileCommandsBinding::mnu_FileNewClick);
+    command("mnu_open", &FileCommandsBinding::mnu_openClick);
+    command("mnu_close", &FileCommandsBinding::mnu_closeClick);
+    command("mnu_Speichern", &FileCommandsBinding::mnu_SpeichernClick);
+    command("Speichernunter1", &FileCommandsBinding::Speichernunter1Click);
+    command("Kopiespeichernunter1", &FileCommandsBinding::Kopiespeichernunter1Click);
+    command("mnu_Property", &FileCommandsBinding::mnu_PropertyClick);
+    connect(m_controls.bnSave, &QToolButton::clicked, this, &FileCommandsBinding::mnu_SpeichernClick);
+    connect(m_controls.bnAutoSave, &QToolButton::clicked, this, &FileCommandsBinding::bnAutoSaveClick);
+}
+
+bool FileCommandsBinding::load(const QString &path)
+{
+    const bool loaded = m_commands.load(path);
+    if (loaded)
+        warnLostCharacters();
+    return loaded;
+}
+
+bool FileCommandsBinding::save()
+{
+    const Status saved = m_commands.save();
+    // A failure without text is a name dialog the user cancelled: nothing to tell.
+    if (!saved && !saved.error().isEmpty())
+        m_ui.warn(saved.error());
+    if (saved)
+        warnLostCharacters();
+    return saved.ok();
+}
+
+void FileCommandsBinding::buildReopenMenu()
+{
+    QMenu *reopen = m_menu.menu(QStringLiteral("mnu_Reopen"));
+    reopen->clear();
+    for (const QString &caption : m_commands.reopenList().captions()) {
+        const QString path = ReopenList::pathOfCaption(caption);
+        connect(reopen->addAction(caption), &QAction::triggered, this, [this, path] { reopenClick(path); });
+    }
+}
+
+void FileCommandsBinding::showFileState()
+{
+    const bool open = m_session.hasOpenFile();
+    const NoteStore &store = m_session.store();
+    m_window.setWindowTitle(m_session.windowCaption());
+    // A new collection has no file on disk yet, so it has no size either.
+    m_controls.pnSize->setText(open && !m_session.isUntitled() ? FormatFileSize(m_session.fileSize())
+                                                               : StoreDialogTexts::ClosedFileSize);
+    m_controls.Image1->setVisible(store.hasPassword());
+    // A protected file starts with its private notes covered.
+    if (store.hasPassword())
+        m_controls.bnPassword->setChecked(true);
+    for (const QString &name : OpenFileCommands)
+        m_menu.action(name)->setEnabled(open);
+    m_controls.bnSave->setEnabled(open);
+}
+
+void FileCommandsBinding::warnLostCharacters()
+{
+    if (!m_commands.lastLostCharacters().isEmpty())
+        m_ui.warn(StoreDialogTexts::charactersLost(m_commands.lastLostCharacters()));
+}
+
+void FileCommandsBinding::mnu_FileNewClick()
+{
+    m_commands.newFile();
+}
+
+void FileCommandsBinding::mnu_openClick()
+{
+    if (m_commands.open())
+        warnLostCharacters();
+}
+
+void FileCommandsBinding::reopenClick(const QString &path)
+{
+    if (m_commands.reopen(path))
+        warnLostCharacters();
+}
+
+void FileCommandsBinding::mnu_closeClick()
+{
+    m_commands.close();
+}
+
+void FileCommandsBinding::mnu_SpeichernClick()
+{
+    save();
+}
+
+void FileCommandsBinding::Speichernunter1Click()
+{
+    if (m_commands.saveAs())
+        warnLostCharacters();
+}
+
+void FileCommandsBinding::Kopiespeichernunter1Click()
+{
+    if (m_commands.saveCopy())
+        warnLostCharacters();
+}
+
+void FileCommandsBinding::mnu_PropertyClick()
+{
+    Tf_fileprop dialog(m_session, m_ui, m_protection, m_runModal, selectedCategoryName(), &m_window);
+    m_runModal(dialog);
+}
+
+void FileCommandsBinding::bnAutoSaveClick(bool down)
+{
+    // For this run only: the setting is the options dialog's matter.
+    m_commands.setAutoSave(down);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Tf_fileprop.h"
+
+#include <QObject>
+
+#include <functional>
+
+class FileCommands;
+class Interaction;
+class MainMenu;
+class PasswordProtection;
+class QWidget;
+class Session;
+struct MainWindowLayout;
+
+// Puts the "Datei" menu's commands, the save buttons and the file properties on the main window,
+// and keeps what the window shows of the open file in step with the session: the caption, the size
+// panel, the lock picture, the privacy button and the reopen menu.
+class FileCommandsBinding : public QObject
+{
+    Q_OBJECT
+
+public:
+    FileCommandsBinding(QWidget &window, MainMenu &menu, MainWindowLayout &controls, Session &session,
+                        FileCommands &commands, PasswordProtection &protection, Interaction &ui,
+                        ModalRunner runModal);
+
+    // Where the category tree tells the file properties which category is selected.
+    std::function<QString()> selectedCategoryName = [] { return QString(); };
+
+    // Loads a file, as at the start; false when it could not be opened (the user has been told).
+    bool load(const QString &path);
+    // Saves the open file and shows what went wrong; false when it was not saved.
+    bool save();
+    // The entries of the reopen menu from the reopen list.
+    void buildReopenMenu();
+
+private:
+    void connectCommands();
+    // The window's view of the open file: caption, size, lock, privacy button, enabled commands.
+    void showFileState();
+    void warnLostCharacters();
+
+    void mnu_FileNewClick();
+    void mnu_openClick();
+    void mnu_closeClick();
+    void mnu_SpeichernClick();
+    void Speichernunter1Click();
+    void Kopiespeichernunter1Click();
+    void mnu_PropertyClick();
+    void reopenClick(const QString &path);
+    void bnAutoSaveClick(bool down);
+
+    QWidget &m_window;
+    MainMenu &m_menu;
+    MainWindowLayout &m_controls;
+    Session &m_session;
+    FileCommands &m_commands;
+    PasswordProtection &m_protection;
+    Interaction &m_ui;
+    ModalRunner m_runModal;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class Interaction;
+class PasswordProtection;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+class Session;
+
+// Runs one of our dialogs modally and returns its result; the window's interaction does it on the
+// desktop, so that tests can drive the dialog.
+using ModalRunner = std::function<int(QDialog &)>;
+
+// Which view the file shows after loading, as chosen on the page "&Ladevorgang".
+enum class StartViewChoice { LastCategory, StartCategory, StartFilter };
+
+// The start-view record for a choice: `name` is the category or the filter the choice refers to
+// (for the last category the one selected now); `lastNote` remembers the note shown last, whose ID
+// the record gets when the file is closed.
+QString BuildStartViewRecord(StartViewChoice choice, const QString &name, bool lastNote);
+
+// The file properties "f_fileprop": the password protection of the open file (each change is saved
+// at once) and the view the file starts with (kept when the dialog closes with "&Ok").
+class Tf_fileprop : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `selectedCategory` is the name of the category selected in the tree now.
+    Tf_fileprop(Session &session, Interaction &ui, PasswordProtection &protection, ModalRunner runModal,
+                const QString &selectedCategory, QWidget *parent = nullptr);
+
+    // The start-view record as the page "&Ladevorgang" stands.
+    QString startViewRecord() const;
+
+private:
+    QWidget *buildPasswordPage();
+    QWidget *buildLoadingPage();
+    void showStartView();
+    void showPasswordState();
+
+    void cbPassWordClick();
+    void sbPasswordClick();
+    void cbSaveFilePWClick();
+    void bnOkClick();
+    // Runs the password dialog and applies a confirmed password.
+    void setPassword();
+
+    Session &m_session;
+    Interaction &m_ui;
+    PasswordProtection &m_protection;
+    ModalRunner m_runModal;
+    QString m_selectedCategory;
+
+    QTabWidget *PageControl1;
+    QCheckBox *cbPassWord;
+    QToolButton *sbPassword;
+    QCheckBox *cbSaveFilePW;
+    QRadioButton *rbUselastKat;
+    QRadioButton *rbStartKat;
+    QComboBox *cboKat;
+    QRadioButton *rbStartFilter;
+    QComboBox *cboFilter;
+    QCheckBox *cbLastAdress;
+    QPushButton *bnOk;
+    QPushButton *bnCancel;
+    QPushButton *bnHelp;
+};
