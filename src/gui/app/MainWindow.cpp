@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "BuiltInIcons.h"
 #include "Hints.h"
 #include "IconStrip.h"
 #include "Texts.h"
@@ -196,8 +197,8 @@ void Tfrm_Main::showCatchToOne(bool down)
 
 void Tfrm_Main::loadCategoryIcons()
 {
-    m_categoryIcons +=
-        IconStrip::loadUserIcons(m_settings.iconPath(m_directories), m_directories.programDataDir);
+    m_categoryIcons = BuiltInCategoryIcons() +
+                      IconStrip::loadUserIcons(m_settings.iconPath(m_directories), m_directories.programDataDir);
 }
 
 void Tfrm_Main::placeWindow()

@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/BuiltInIcons.h"
 #include "ModalDriver.h"
 #include "ScriptedInteraction.h"
 #include "app/AppSettings.h"
@@ -511,8 +512,10 @@ TEST_F(MainWindowTest, UserIconStripIsCutIntoTransparentPiecesAndCopied)
 
     open();
 
-    ASSERT_EQ(window->categoryIcons().size(), 3) << "a piece narrower than 16 pixels is no icon";
-    const QImage second = window->categoryIcons().at(1).pixmap(16, 16).toImage();
+    // The user's pieces follow the built-in icons.
+    ASSERT_EQ(window->categoryIcons().size(), BuiltInCategoryIconCount + 3)
+        << "a piece narrower than 16 pixels is no icon";
+    const QImage second = window->categoryIcons().at(BuiltInCategoryIconCount + 1).pixmap(16, 16).toImage();
     EXPECT_EQ(qAlpha(second.pixel(0, 0)), 0) << "white is transparent";
     EXPECT_EQ(second.pixel(3, 4), qRgb(200, 0, 0));
     EXPECT_TRUE(QFile::exists(directories.programDataDir + QStringLiteral("/quillbox-temp.icl")));
@@ -524,7 +527,7 @@ TEST_F(MainWindowTest, LocalIconCopyServesWhenTheIconDirectoryHasNone)
     strip.fill(Qt::blue);
     ASSERT_TRUE(strip.save(directories.programDataDir + QStringLiteral("/quillbox-temp.icl"), "BMP"));
     open();
-    EXPECT_EQ(window->categoryIcons().size(), 2);
+    EXPECT_EQ(window->categoryIcons().size(), BuiltInCategoryIconCount + 2);
 }
 
 TEST_F(MainWindowTest, SplitterPositionsComeFromTheSettings)

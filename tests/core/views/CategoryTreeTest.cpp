@@ -1,0 +1,239 @@
+#include "views/CategoryTree.h"
+#include "store/CategoryList.h"
+#include "store/NoteStore.h"
+#include "views/CategoryNames.h"
+#include "views/CollectNoteCategories.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <utility>
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+struct Shown
+{
+    QString path;
+    int icon;
+    bool operator==(const Shown &) const = default;
+};
+
+void PrintTo(const Shown &node, std::ostream *os)
+{
+    *os << node.path.toStdString() << " (" << node.icon << ')';
+}
+
+class CategoryTreeTest : public ::testing::Test
+{
+protected:
+    void addCategory(const QString &path, int icon) { store.categories().add({path, icon, {}}); }
+
+    int addNote(const QString &category, qint32 deleted = 0)
+    {
+        TNotiz note;
+        note.Kategorie = category;
+        note.Deleted = deleted;
+        return store.notes().append(note);
+    }
+
+    void build() { tree.BuildCategoryTree(store.categories(), store.notes()); }
+
+    // The tree as the user sees it: every node in display order with its icon.
+    std::vector<Shown> shownNodes() const
+    {
+        std::vector<Shown> nodes;
+        for (const CategoryNode *node : tree.nodesInTreeOrder())
+            nodes.push_back({CategoryTree::CategoryPath(node), node->icon});
+        return nodes;
+    }
+
+    std::vector<Shown> listed() const
+    {
+        std::vector<Shown> entries;
+        for (const CategoryEntry &entry : store.categories().entries())
+            entries.push_back({entry.path, entry.icon});
+        return entries;
+    }
+
+    NoteStore store;
+    CategoryTree tree;
+};
+
+TEST_F(CategoryTreeTest, ANewFileGetsTheSpecialCategoriesAndAnExample)
+{
+    build();
+
+    const std::vector<Shown> expected{
+        {"*.* Alle", 54}, {"@ Papierkorb", 9}, {"@ Wiedervorlagen", 36}, {"Beispiel-Kategorie", 0}};
+    EXPECT_EQ(shownNodes(), expected);
+    EXPECT_EQ(listed(), std::vector<Shown>(expected.begin() + 1, expected.end()));
+    EXPECT_EQ(tree.allNode(), tree.roots().front().get());
+}
+
+TEST_F(CategoryTreeTest, AnEmptyListTakesTheCategoriesOfTheLiveNotes)
+{
+    addNote("Privat\\Urlaub");
+    addNote("Arbeit");
+    addNote("Arbeit");
+    addNote("");
+    addNote("*.* Alle");
+    addNote("Alt", 3);
+    build();
+
+    const std::vector<Shown> expected{
+        {"@ Papierkorb", 9}, {"@ Wiedervorlagen", 36}, {"Arbeit", 0}, {"Privat\\Urlaub", 1}};
+    EXPECT_EQ(listed(), expected);
+}
+
+TEST_F(CategoryTreeTest, CollectingAddsOnlyWhatTheListLacks)
+{
+    addCategory("Arbeit", 5);
+    addNote("Arbeit");
+    EXPECT_FALSE(CollectNoteCategories(store.categories(), store.notes()));
+    addNote("Neu");
+    EXPECT_TRUE(CollectNoteCategories(store.categories(), store.notes()));
+    EXPECT_EQ(listed(), (std::vector<Shown>{{"Arbeit", 5}, {"Neu", 0}}));
+}
+
+TEST_F(CategoryTreeTest, DeeperLevelsOfAMainCategoryIconBecomeSubCategories)
+{
+    addCategory("Privat\\Urlaub", 0);
+    addCategory("Arbeit", 5);
+    addCategory("Arbeit\\Kunden\\2024", 0); // the existing level keeps its icon
+    addCategory("Hobby\\Garten", 7);        // other icons are handed down unchanged
+    build();
+
+    const std::vector<Shown> expected{
+        {"*.* Alle", 54},     {"@ Papierkorb", 9},   {"@ Wiedervorlagen", 36},
+        {"Arbeit", 5},        {"Arbeit\\Kunden", 1}, {"Arbeit\\Kunden\\2024", 1},
+        {"Hobby", 7},         {"Hobby\\Garten", 7},  {"Privat", 0},
+        {"Privat\\Urlaub", 1}};
+    EXPECT_EQ(shownNodes(), expected);
+
+    tree.StoreCategoryList(store.categories());
+    EXPECT_EQ(listed(), std::vector<Shown>(expected.begin() + 1, expected.end()));
+}
+
+TEST_F(CategoryTreeTest, SiblingsStandInCaseSensitiveNameOrder)
+{
+    // The list is ordered by whole paths, where "A\y" follows "A-"; among siblings "A" comes first.
+    for (const char *path : {"b", "B", "A-", "A\\y", "A\\X", "0"})
+        addCategory(QString::fromUtf8(path), 0);
+    build();
+
+    QStringList roots;
+    for (const auto &node : tree.roots())
+        roots.append(node->name);
+    EXPECT_EQ(roots, QStringList({"*.* Alle", "0", "@ Papierkorb", "@ Wiedervorlagen", "A", "A-", "B", "b"}));
+    const CategoryNode *a = tree.FindCategoryNode(u"A");
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->children().size(), 2u);
+    EXPECT_EQ(a->children()[0]->name, "X");
+    EXPECT_EQ(a->children()[1]->name, "y");
+}
+
+TEST_F(CategoryTreeTest, TheAllNodeIsNeverTakenFromTheList)
+{
+    addCategory("*.* Alle", 3);
+    build();
+    tree.StoreCategoryList(store.categories());
+
+    EXPECT_EQ(tree.nodesInTreeOrder().size(), 3u);
+    EXPECT_EQ(store.categories().indexOf(CategoryNames::All), -1);
+}
+
+TEST_F(CategoryTreeTest, RebuildingKeepsExpansionAndFurtherFieldsOfTheLines)
+{
+    bool expanded = false;
+    store.categories().add(CategoryEntry::fromLine(u"Arbeit\x02"
+                                                   "4\x02"
+                                                   "1\x02"
+                                                   "künftig",
+                                                   &expanded));
+    ASSERT_TRUE(expanded);
+    store.expandedCategories() = {"Arbeit"};
+    addCategory("Arbeit\\Kunden", 1);
+    addCategory("Privat", 0);
+    build();
+    tree.RestoreExpandedCategories(store.expandedCategories());
+    tree.FindCategoryNode(u"Arbeit\\Kunden")->expanded = true;
+
+    store.categories().add({"Neu\\Sub", 1, {}});
+    tree.RebuildCategoryTree(store);
+
+    EXPECT_EQ(store.expandedCategories(), QStringList({"Arbeit", "Arbeit\\Kunden"}));
+    EXPECT_TRUE(tree.FindCategoryNode(u"Arbeit\\Kunden")->expanded);
+    EXPECT_FALSE(tree.FindCategoryNode(u"Privat")->expanded);
+    ASSERT_NE(tree.FindCategoryNode(u"Neu"), nullptr);
+    const int arbeit = store.categories().indexOf(u"Arbeit");
+    ASSERT_GE(arbeit, 0);
+    EXPECT_EQ(store.categories().at(arbeit).toLine(true), QString::fromUtf16(u"Arbeit\x02"
+                                                                             "4\x02"
+                                                                             "1\x02"
+                                                                             "künftig"));
+    EXPECT_GE(store.categories().indexOf(u"Neu"), 0);
+}
+
+TEST_F(CategoryTreeTest, PathsAreFoundExactlyAndCaseSensitively)
+{
+    addCategory("Arbeit\\Kunden", 1);
+    build();
+
+    const CategoryNode *kunden = tree.FindCategoryNode(u"Arbeit\\Kunden");
+    ASSERT_NE(kunden, nullptr);
+    EXPECT_EQ(kunden->name, "Kunden");
+    EXPECT_EQ(CategoryTree::CategoryPath(kunden), "Arbeit\\Kunden");
+    EXPECT_EQ(CategoryTree::CategoryPath(nullptr), "");
+    EXPECT_EQ(tree.FindCategoryNode(u"arbeit\\kunden"), nullptr);
+    EXPECT_EQ(tree.FindCategoryNode(u"Kunden"), nullptr);
+    EXPECT_EQ(tree.FindCategoryNode(u"Arbeit\\Kunden\\"), nullptr);
+}
+
+class CategorySearchTest : public CategoryTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        for (const char *path : {"Arbeit\\Kunden", "Arbeitsplatz", "Privat\\Kunden", "Privat\\Urlaub"})
+            addCategory(QString::fromUtf8(path), 1);
+        build();
+    }
+
+    QString pathOf(const CategoryNode *node) const
+    {
+        return node ? CategoryTree::CategoryPath(node) : "(keine)";
+    }
+};
+
+TEST_F(CategorySearchTest, TextFindsANameOrAPathBeginning)
+{
+    const std::pair<const char16_t *, const char *> cases[] = {
+        {u"arbeit\\k", "Arbeit\\Kunden"}, {u"arbeits", "Arbeitsplatz"},     {u"arbeit", "Arbeit"},
+        {u"kun", "Arbeit\\Kunden"},       {u"privat\\u", "Privat\\Urlaub"}, {u"*", "*.* Alle"},
+        {u"garten", "(keine)"},
+    };
+    for (const auto &[text, expected] : cases)
+        EXPECT_EQ(pathOf(tree.FindCategoryByText(tree.allNode(), text)), expected)
+            << QString::fromUtf16(text).toStdString();
+
+    // The search begins at the given node: the first "Kunden" lies before it.
+    const CategoryNode *privat = tree.FindCategoryNode(u"Privat");
+    EXPECT_EQ(pathOf(tree.FindCategoryByText(privat, u"kun")), "Privat\\Kunden");
+}
+
+TEST_F(CategorySearchTest, NextByNameLooksAtNamesAndDoesNotWrap)
+{
+    const CategoryNode *first = tree.FindCategoryByText(tree.allNode(), u"kunden");
+    const CategoryNode *second = tree.FindNextCategoryByName(tree.nodeAfter(first), u"kunden");
+    EXPECT_EQ(pathOf(second), "Privat\\Kunden");
+    EXPECT_EQ(tree.FindNextCategoryByName(tree.nodeAfter(second), u"kunden"), nullptr);
+    EXPECT_EQ(tree.FindNextCategoryByName(tree.allNode(), u"privat\\k"), nullptr);
+    EXPECT_EQ(tree.nodeAfter(tree.nodesInTreeOrder().back()), nullptr);
+}
+
+} // namespace
