@@ -137,6 +137,17 @@ bool NotesFileLoader::loadVersionedFile(NotesFileLineReader &lines, VersionHeade
             m_interaction.inform(StoreTexts::WindowsFile35Notice);
     }
 
+    if (*version > NotesFileFormat::FileVersion) {
+        m_interaction.inform(StoreTexts::NewerVersion);
+        return fail();
+    }
+    // Loading a version without a reader would leave its notes behind, and saving would then
+    // write the file over without them: such a file is not opened at all.
+    if (!RecordReaderForVersion(*version, header.fileVersion, {})) {
+        m_interaction.inform(StoreTexts::versionWithoutReader(header.fileVersion));
+        return fail();
+    }
+
     m_store.header() = header;
     m_store.setStoredPassword(password);
     m_store.setWholeFile(wholeFile);
@@ -149,9 +160,6 @@ bool NotesFileLoader::loadVersionedFile(NotesFileLineReader &lines, VersionHeade
         m_store.setModified(true);
         // Version 25 and older put the data lines right after the field-name line.
         notesFromStart = *version <= 25;
-    } else if (*version > NotesFileFormat::FileVersion) {
-        m_interaction.inform(StoreTexts::NewerVersion);
-        return fail();
     }
     m_outcome.addToReopenList = true;
 
@@ -160,14 +168,12 @@ bool NotesFileLoader::loadVersionedFile(NotesFileLineReader &lines, VersionHeade
     if (lines.nextLine(second))
         fieldLine = wholeFile ? UnscrambleLine(lines.decode(second), password) : lines.decode(second);
 
-    std::unique_ptr<RecordReader> records =
+    const std::unique_ptr<RecordReader> records =
         RecordReaderForVersion(*version, header.fileVersion, {fieldList(fieldLine), password, wholeFile});
     NotesFileReader reader(lines, m_store);
-    reader.readSections(records.get(), notesFromStart, wholeFile ? password : QString());
+    reader.readSections(*records, notesFromStart, wholeFile ? password : QString());
     reportInvalidLines(reader.invalidLines());
-    if (reader.unreadLines() > 0)
-        m_interaction.inform(StoreTexts::unreadableDataLines(header.fileVersion, reader.unreadLines()));
-    if (records && records->changedContent()) {
+    if (records->changedContent()) {
         m_store.setModified(true);
         m_outcome.charactersLostByScrambling = records->charactersLostByScrambling();
     }

@@ -5,7 +5,7 @@
 
 using NotesFileFormat::Section;
 
-void NotesFileReader::readSections(RecordReader *records, bool notesFromStart,
+void NotesFileReader::readSections(RecordReader &records, bool notesFromStart,
                                    const QString &wholeFilePassword)
 {
     const EncodedDataLine::Decoder decode = [this](QByteArrayView bytes) { return m_lines.decode(bytes); };
@@ -19,8 +19,8 @@ void NotesFileReader::readSections(RecordReader *records, bool notesFromStart,
             const QString text = UnscrambleLine(m_lines.decode(bytes), wholeFilePassword);
             if (const auto marker = NotesFileFormat::sectionOfMarker(text))
                 section = marker;
-            else if (section == Section::Notes && records)
-                addNote(*records, TextDataLine(text), false);
+            else if (section == Section::Notes)
+                addNote(records, TextDataLine(text), false);
             else if (section)
                 addEntry(*section, text);
             continue;
@@ -28,8 +28,8 @@ void NotesFileReader::readSections(RecordReader *records, bool notesFromStart,
         // Markers are ASCII, so the bytes can be compared before anything is decoded.
         if (const auto marker = NotesFileFormat::sectionOfMarker(bytes))
             section = marker;
-        else if (section == Section::Notes && records)
-            addNote(*records, EncodedDataLine(bytes, decode), false);
+        else if (section == Section::Notes)
+            addNote(records, EncodedDataLine(bytes, decode), false);
         else if (section)
             addEntry(*section, m_lines.decode(bytes));
     }
@@ -72,8 +72,7 @@ void NotesFileReader::addEntry(Section section, const QString &text)
         m_store.storageList().append(text);
         break;
     case Section::Notes:
-        ++m_unreadLines;
-        break; // reached only without a record reader
+        break; // data lines go to addNote
     }
 }
 

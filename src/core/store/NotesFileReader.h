@@ -19,17 +19,14 @@ class NotesFileReader
 public:
     NotesFileReader(NotesFileLineReader &lines, NoteStore &store) : m_lines(lines), m_store(store) {}
 
-    // `records` reads the data lines; without one (a version this program cannot read) they are
-    // only counted. `notesFromStart`: lines before the first marker are data lines (versions
+    // `records` reads the data lines. `notesFromStart`: lines before the first marker are data lines (versions
     // below 25). `wholeFilePassword` not empty: every line is scrambled and is unscrambled first.
-    void readSections(RecordReader *records, bool notesFromStart, const QString &wholeFilePassword);
+    void readSections(RecordReader &records, bool notesFromStart, const QString &wholeFilePassword);
     // Files without a version header: every line is a data line; notes get new IDs 1, 2, 3, …
     void readNumberedNotes(RecordReader &records);
 
     // The text of every data line that was refused, in file order.
     const QStringList &invalidLines() const { return m_invalidLines; }
-    // Data lines that were not read because no reader was given.
-    int unreadLines() const { return m_unreadLines; }
 
 private:
     void addEntry(NotesFileFormat::Section section, const QString &text);
@@ -40,5 +37,4 @@ private:
     NoteStore &m_store;
     std::vector<int> m_readIndices;
     QStringList m_invalidLines;
-    int m_unreadLines = 0;
 };

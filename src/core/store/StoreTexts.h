@@ -76,12 +76,11 @@ inline QString version1Question()
 }
 
 // A version number this program has no reader for, although it is not newer than its own.
-inline QString unreadableDataLines(const QString &versionText, int count)
+inline QString versionWithoutReader(const QString &versionText)
 {
-    return QStringLiteral("Die Dateiversion %1 kann von dieser Programmversion nicht gelesen werden: "
-                          "%2 Datenzeile(n) wurden nicht übernommen.")
-        .arg(versionText)
-        .arg(count);
+    return QStringLiteral("Die Dateiversion %1 kann von dieser Programmversion nicht gelesen werden. "
+                          "Die Datei wurde nicht geöffnet, damit keine Notizen verloren gehen.")
+        .arg(versionText);
 }
 
 inline QString unknownVersion(const QString &versionText)

@@ -246,7 +246,8 @@ TEST_F(Loading, BadNumbersRefuseTheLineAndLoadingGoesOn)
     EXPECT_EQ(shown[2], StoreTexts::invalidDataLine(fields({"2", "weg", "Schlechtes Deleted"})));
 }
 
-TEST_F(Loading, VersionsWithoutReaderReadNoDataLinesAndSaySo)
+// Opening such a file half and saving it later would lose its notes: it is not opened at all.
+TEST_F(Loading, VersionsWithoutReaderAreRefusedBeforeAnythingIsLoaded)
 {
     const QByteArray bytes = cp1252Lines({header("30"), FieldNames, "-@Mode:Kategorien",
                                           "Bleibt\x02"
@@ -254,10 +255,10 @@ TEST_F(Loading, VersionsWithoutReaderReadNoDataLinesAndSaySo)
                                           "0",
                                           "-@Mode:Datensatz", fields({"1", "0"}), fields({"2", "0"})});
     const LoadOutcome outcome = rig.load("x.hdb", bytes);
-    EXPECT_TRUE(outcome.loaded);
-    EXPECT_TRUE(rig.store.notes().isEmpty());
-    EXPECT_EQ(rig.store.categories().count(), 1);
-    EXPECT_EQ(rig.ui.texts().last(), StoreTexts::unreadableDataLines("30", 2));
+    EXPECT_FALSE(outcome.loaded);
+    EXPECT_TRUE(rig.store.categories().isEmpty());
+    EXPECT_EQ(rig.ui.texts(), QStringList{StoreTexts::versionWithoutReader("30")});
+    EXPECT_FALSE(QFile::exists(rig.path("x-alt.hdb")));
 }
 
 TEST_F(Loading, PlainPrivateTextsOfAPasswordFileAreScrambledOnTheWayIn)
