@@ -33,8 +33,9 @@ test: build
 fuzz: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L fuzz
 
-bench:
-	@$(MAKE) --no-print-directory build BUILD_DIR=build/bench EXTRA_CMAKE_FLAGS="-DQUILLBOX_BENCH=ON -DQUILLBOX_TESTS=OFF"
+bench: deps
+	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLBOX_BENCH=ON -DQUILLBOX_TESTS=OFF > /dev/null
+	@cmake --build build/bench --target quillbox_bench -j $(JOBS)
 	@build/bench/bench/quillbox_bench $(BENCH_ARGS)
 
 format:

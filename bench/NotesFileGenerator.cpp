@@ -151,8 +151,8 @@ void NotesFileGenerator::fill(NoteStore &store, int noteCount)
         note.LastTime = chance(50) ? note.CreateTime : stamp();
         if (chance(3))
             note.Deleted = 1 + int(below(50));
-        if (chance(2))
-            note.Automation = date() + LineBreak + QStringLiteral("Wiedervorlage");
+        if (chance(10)) // resubmission: date, action (0 show again, 1 paper bin), read flag
+            note.Automation = date() + LineBreak + (chance(80) ? u'0' : u'1') + LineBreak + u'0';
         if (chance(20))
             note.Schlagwort = QString::fromUtf8(pick(Keywords, countOf(Keywords)));
         if (chance(10))

@@ -7,6 +7,9 @@
 #include "store/NoteStore.h"
 #include "store/NotesFileLoader.h"
 #include "store/NotesFileWriter.h"
+#include "views/CategoryNames.h"
+#include "views/NotesOfView.h"
+#include "app/Clock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -84,15 +87,10 @@ private:
     NoteStore m_store;
 };
 
-std::vector<int> liveNotes(const NoteStore &store, const QString &categoryPrefix = {})
+// The notes the tree's node `path` shows, as the category tree asks for them.
+std::vector<int> notesOf(const NoteStore &store, const QString &path = CategoryNames::All)
 {
-    std::vector<int> indices;
-    for (int i = 0; i < store.notes().count(); ++i) {
-        const TNotiz &note = store.notes()[i];
-        if (note.Deleted == 0 && note.Kategorie.startsWith(categoryPrefix))
-            indices.push_back(i);
-    }
-    return indices;
+    return NotesOfView(store.notes(), ViewChoice{path}, Clock::today());
 }
 
 void BM_LoadWithFirstView(benchmark::State &state, const QString *fileName)
@@ -135,7 +133,7 @@ BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_RebuildViewAfterSortFieldChange(benchmark::State &state, const char *field, const char *other)
 {
     NoteStore &store = Loaded::store();
-    const std::vector<int> all = liveNotes(store);
+    const std::vector<int> all = notesOf(store);
     for (auto _ : state) {
         state.PauseTiming();
         store.setSortField(QString::fromUtf8(other));
@@ -154,25 +152,28 @@ BENCHMARK_CAPTURE(BM_RebuildViewAfterSortFieldChange, toCreationTime, "Erfasst",
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Another category chosen in the tree: pick its notes and show them sorted.
-void BM_RebuildViewForCategory(benchmark::State &state)
+// Another node chosen in the tree: pick its notes and show them sorted.
+void BM_RebuildViewForNode(benchmark::State &state, const char *path)
 {
     NoteStore &store = Loaded::store();
-    const QStringList categories = {QStringLiteral("Arbeit"), QStringLiteral("Privat"), QString()};
-    int i = 0;
+    const QString node = QString::fromUtf8(path);
     for (auto _ : state) {
-        store.showInView(liveNotes(store, categories[i++ % categories.size()]));
+        store.showInView(notesOf(store, node));
         benchmark::DoNotOptimize(store.view().count());
     }
 }
-BENCHMARK(BM_RebuildViewForCategory)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RebuildViewForNode, all, "*.* Alle")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RebuildViewForNode, mainCategory, "Arbeit")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RebuildViewForNode, resubmissions, "@ Wiedervorlagen")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // One keystroke of the incremental search: the first title in view order that begins with the
 // typed text in lower case. "zzz" is found nowhere, so the whole view is walked.
 void BM_IncrementalSearchKeystroke(benchmark::State &state, const char *typed)
 {
     NoteStore &store = Loaded::store();
-    store.showInView(liveNotes(store));
+    store.showInView(notesOf(store));
     const QString wanted = QLocale().toLower(QString::fromUtf8(typed));
     for (auto _ : state)
         benchmark::DoNotOptimize(store.findTitleBeginning(wanted));
@@ -235,7 +236,7 @@ int main(int argc, char **argv)
         return written ? 0 : 1;
     }
 
-    const QString dir = QDir::temp().filePath(QStringLiteral("quillbox-bench-v1"));
+    const QString dir = QDir::temp().filePath(QStringLiteral("quillbox-bench-v2"));
     QDir().mkpath(dir);
     dataSet.plainFile = dir + QStringLiteral("/notes-%1.dbqbx").arg(noteCount());
     dataSet.passwordFile = dir + QStringLiteral("/notes-%1-password.dbqbx").arg(noteCount());
