@@ -104,6 +104,15 @@ FileCommandHooks Tfrm_Main::fileCommandHooks()
     FileCommandHooks hooks;
     // Called only once the window is built: the commands run from its menus and its start.
     hooks.reopenListChanged = [this] { m_fileBinding.buildReopenMenu(); };
+    hooks.selectedCategoryPath = [this] { return m_categoryPanel.selectedCategoryPath(); };
+    hooks.currentNoteId = [this] { return m_noteList.currentNoteId(); };
+    hooks.beforeSave = [this] { m_categoryPanel.SaveExpandedCategories(); };
+    hooks.applyStartView = [this](const QString &startView) { m_categoryPanel.SetStartView(startView); };
+    hooks.afterLoad = [this] { m_categoryPanel.showLoadedFile(); };
+    hooks.afterClose = [this] {
+        m_categoryPanel.clear();
+        m_noteList.clear();
+    };
     return hooks;
 }
 
@@ -132,6 +141,10 @@ void Tfrm_Main::connectCommands()
     // splitter (Splitter2Moved) or a panel shown or hidden beside them.
     m_controls.sgNames->viewport()->installEventFilter(this);
     m_controls.sgFiles->viewport()->installEventFilter(this);
+    connect(&m_categoryPanel, &CategoryPanel::viewChanged, &m_noteList, &NoteListPanel::showView);
+    connect(&m_noteList, &NoteListPanel::sortFieldChanged, &m_categoryPanel, &CategoryPanel::TVKatChange);
+    connect(&m_noteList, &NoteListPanel::sortFieldChanged, this, &Tfrm_Main::showSearchHint);
+    m_fileBinding.selectedCategoryName = [this] { return m_categoryPanel.selectedCategoryPath(); };
     connect(m_controls.pnDataSplitter, &QSplitter::splitterMoved, this,
             [this] { m_noteListHeight = m_controls.pnDataSplitter->sizes().value(0); });
 }
@@ -158,18 +171,25 @@ void Tfrm_Main::FormCreate()
     openStartFile();
 
     // Hints and entries that depend on the settings.
-    SetHint(m_controls.txtSuchen, SearchHint.arg(m_view.sortField));
+    showSearchHint();
     const QString iconEditor = m_settings.iconEditorProgram();
     m_menu.action(QStringLiteral("mnu_EditIcons"))
         ->setVisible(!iconEditor.isEmpty() && QFileInfo(iconEditor).isFile());
+}
+
+void Tfrm_Main::showSearchHint()
+{
+    // The incremental search looks at the field the list is sorted by.
+    SetHint(m_controls.txtSuchen, SearchHint.arg(m_session.store().sortField()));
 }
 
 void Tfrm_Main::readViewSettings()
 {
     m_view.showGridLines = m_settings.showGridLines();
     m_view.largeFont = m_settings.largeFont();
-    m_view.sortField = m_settings.sortField();
-    m_view.textSortDown = m_settings.textSortDown();
+    // The store sorts the views, so it keeps the sort settings while the program runs.
+    m_session.store().setSortField(m_settings.sortField());
+    m_session.store().setTextSortDown(m_settings.textSortDown());
     m_view.fileSortColumn = m_settings.fileSortColumn();
     m_view.fileSortDown = m_settings.fileSortDown();
     m_view.fileGridHeight = m_settings.fileGridHeight();
@@ -342,7 +362,7 @@ void Tfrm_Main::writeViewSettings()
     // into the same file.
     SaveWindowPlacement(this, m_settings.file(), PlacementKey, m_ui);
     m_settings.setFileGridDirectoryWidth(m_controls.sgFiles->columnWidth(FileDirectory));
-    m_settings.setSortField(m_view.sortField);
+    m_settings.setSortField(m_session.store().sortField());
     m_settings.setPictureListWidth(m_view.pictureListWidth);
     m_settings.setNoteListHeight(m_noteListHeight);
     m_settings.setCategoryPanelWidth(m_controls.Panel1->width());
@@ -352,7 +372,7 @@ void Tfrm_Main::writeViewSettings()
     m_settings.setLastFileName(m_settings.lastFileName(m_lastFileName));
     m_settings.setFileSortColumn(m_view.fileSortColumn);
     m_settings.setFileSortDown(m_view.fileSortDown);
-    m_settings.setTextSortDown(m_view.textSortDown);
+    m_settings.setTextSortDown(m_session.store().textSortDown());
     m_settings.setCatchToOne(m_controls.sbCatchOne->isChecked());
     m_settings.setShowAllInNode(m_view.showAllInNode);
     m_settings.setMemoFontSize(m_view.memoFontSize);

@@ -7,6 +7,8 @@
 #include "store/FileCommands.h"
 #include "store/FileCommandsBinding.h"
 #include "store/PasswordProtection.h"
+#include "views/CategoryPanel.h"
+#include "views/NoteListPanel.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -46,6 +48,8 @@ public:
 
     Session &session() { return m_session; }
     FileCommands &fileCommands() { return m_fileCommands; }
+    CategoryPanel &categoryPanel() { return m_categoryPanel; }
+    NoteListPanel &noteList() { return m_noteList; }
     // The category icons: the built-in ones followed by those of the user's icon strip.
     const QVector<QIcon> &categoryIcons() const { return m_categoryIcons; }
 
@@ -74,6 +78,7 @@ private:
     void openStartFile();
     void connectCommands();
     void showCatchToOne(bool down);
+    void showSearchHint();
     bool saveBeforeClosing();
     FileCommandHooks fileCommandHooks();
     void writeViewSettings();
@@ -92,8 +97,6 @@ private:
     {
         bool showGridLines = false;
         bool largeFont = false;
-        QString sortField;
-        bool textSortDown = true;
         int fileSortColumn = 0;
         bool fileSortDown = true;
         int fileGridHeight = 0;
@@ -119,6 +122,9 @@ private:
 
     ViewSettings m_view;
     QVector<QIcon> m_categoryIcons;
+    CategoryPanel m_categoryPanel{m_controls, m_session, m_categoryIcons,
+                                  [this] { return m_view.showAllInNode; }};
+    NoteListPanel m_noteList{m_controls, m_session};
     // The last file name as found at the start; loading and saving under a new name keep the
     // setting itself up to date.
     QString m_lastFileName;

@@ -11,7 +11,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QSplitter>
-#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -30,7 +29,6 @@ const QString CollapseHint = QStringLiteral("Kategorienbaum zusammenfalten |");
 const QString PrivacyHint =
     QStringLiteral("Sichtschutz zeitweilig für ALLE Notizen aktivieren / deaktivieren ");
 const QString PrivacyCaption = QStringLiteral("Sichtschutz");
-const QStringList NoteListTitles = {QStringLiteral("Stichwort"), QStringLiteral("Geändert")};
 const QString PageNotiz = QStringLiteral("Notiz");
 const QString PageDateien = QStringLiteral("Dateien");
 const QString PageBilder = QStringLiteral("Bilder");
@@ -217,12 +215,12 @@ QWidget *MainWindowLayout::buildNoteListPanel()
     Panel3 = panel("Panel3");
     QBoxLayout *listColumn = tightLayout(new QVBoxLayout(Panel3));
     sgNames = named(new QTableView, "sgNames");
-    auto *titles = new QStandardItemModel(0, NoteListTitles.size(), sgNames);
-    titles->setHorizontalHeaderLabels(NoteListTitles);
-    sgNames->setModel(titles);
+    // The rows and the header texts come from the note list's model (NoteListPanel).
     sgNames->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgNames->setSelectionMode(QAbstractItemView::SingleSelection);
     sgNames->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One line per note: a long title is cut at the column's end, not wrapped at a blank.
+    sgNames->setWordWrap(false);
     sgNames->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sgNames->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sgNames->verticalHeader()->hide();

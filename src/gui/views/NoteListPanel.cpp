@@ -1,0 +1,122 @@
+#include "NoteListPanel.h"
+
+#include "NoteListModel.h"
+#include "app/MainWindowLayout.h"
+#include "app/Session.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QTableView>
+
+namespace {
+
+const QString ModifiedMarker = QStringLiteral(" * ");
+const QString UnmodifiedMarker = QStringLiteral(" ");
+const QString Of = QStringLiteral(" von ");
+const QString LiveSeparator = QStringLiteral(" / ");
+
+} // namespace
+
+NoteListPanel::NoteListPanel(MainWindowLayout &controls, Session &session, QObject *parent)
+    : QObject(parent), m_controls(controls), m_session(session),
+      m_model(new NoteListModel(session.store(), this))
+{
+    m_controls.sgNames->setModel(m_model);
+    connect(m_controls.sgNames->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &NoteListPanel::sgNamesClick);
+    connect(&m_session, &Session::modifiedChanged, this, &NoteListPanel::UpdateStatusPanels);
+    m_controls.hc1->setSectionsClickable(true);
+    connect(m_controls.hc1, &QHeaderView::sectionClicked, this, &NoteListPanel::hc1SectionClick);
+    m_model->refresh(QString());
+}
+
+void NoteListPanel::showView(const QString &categoryPath)
+{
+    NoteStore &store = m_session.store();
+    ViewList &view = store.view();
+    // The first row is current, whichever end of the list it shows.
+    view.setCurrentPosition(view.isEmpty() ? -1 : store.RowToPosition(0));
+    m_categoryPath = categoryPath;
+    m_model->refresh(categoryPath);
+    selectCurrentRow();
+}
+
+void NoteListPanel::clear()
+{
+    m_session.store().view().setCurrentPosition(-1);
+    m_categoryPath.clear();
+    m_model->refresh(QString());
+    m_controls.IDText->clear();
+}
+
+int NoteListPanel::currentNoteId() const
+{
+    const NoteStore &store = m_session.store();
+    const int position = store.view().currentPosition();
+    if (position < 0 || position >= store.view().count())
+        return -1;
+    return store.notes()[store.view().index(position)].ID;
+}
+
+void NoteListPanel::selectCurrentRow()
+{
+    const NoteStore &store = m_session.store();
+    const int position = store.view().currentPosition();
+    QTableView *grid = m_controls.sgNames;
+    if (position < 0) {
+        grid->selectionModel()->clearCurrentIndex();
+        UpdateStatusPanels();
+        return;
+    }
+    // The row mapping is its own inverse: the row of a position is found like the position of a row.
+    const QModelIndex row = m_model->index(store.RowToPosition(position), NoteListModel::TitleColumn);
+    grid->selectionModel()->setCurrentIndex(row,
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    grid->scrollTo(row);
+    // Selecting the row that was current already changes nothing, so the note is taken up here too.
+    sgNamesClick();
+}
+
+void NoteListPanel::sgNamesClick()
+{
+    NoteStore &store = m_session.store();
+    const QModelIndex current = m_controls.sgNames->currentIndex();
+    if (!store.view().isEmpty() && current.isValid()) {
+        const int position = store.RowToPosition(current.row());
+        store.view().setCurrentPosition(position);
+        store.setCurrentIndex(store.view().index(position));
+    }
+    UpdateStatusPanels();
+}
+
+void NoteListPanel::UpdateStatusPanels()
+{
+    const NoteStore &store = m_session.store();
+    if (store.notes().isEmpty()) {
+        m_controls.IDText->clear();
+        return;
+    }
+    const int position = store.view().currentPosition();
+    const int row = position < 0 ? 0 : store.RowToPosition(position) + 1;
+    m_controls.IDText->setText((store.isModified() ? ModifiedMarker : UnmodifiedMarker) +
+                               QString::number(row) + Of + QString::number(store.view().count()) +
+                               LiveSeparator + QString::number(store.LiveNoteCount()));
+}
+
+void NoteListPanel::hc1SectionClick(int section)
+{
+    NoteStore &store = m_session.store();
+    const QString field = m_model->headerData(section, Qt::Horizontal).toString();
+    if (field.isEmpty())
+        return;
+    if (field != store.sortField()) {
+        store.setSortField(field);
+        emit sortFieldChanged();
+        return;
+    }
+    // The view's order stays; only its rows are read from the other end.
+    store.setTextSortDown(!store.textSortDown());
+    m_model->refresh(m_categoryPath);
+    selectCurrentRow();
+}

@@ -1,0 +1,62 @@
+#include "../store/FileTestBase.h"
+#include "app/MainWindow.h"
+
+#include <QLabel>
+#include <QTableView>
+#include <QTreeWidget>
+
+namespace {
+
+// The tree and the list as the file commands drive them in the main window.
+class MainWindowViewsTest : public FileTestBase
+{
+protected:
+    Tfrm_Main &open()
+    {
+        window = std::make_unique<Tfrm_Main>(ui, *settings, directories);
+        return *window;
+    }
+
+    QStringList topLevelNames() const
+    {
+        const auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("TVKat"));
+        QStringList names;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            names << tree->topLevelItem(i)->text(0);
+        return names;
+    }
+
+    std::unique_ptr<Tfrm_Main> window;
+};
+
+TEST_F(MainWindowViewsTest, LoadingStartsAtTheRememberedCategoryAndClosingEmptiesTheTree)
+{
+    const QString path = copyOfSample("v40-sample.dbqbx", QStringLiteral("notes.dbqbx"));
+    // The category selected when the file was closed last time.
+    ASSERT_TRUE(settings->setStartViewRecord(path, QStringLiteral("Arbeit#*.* Alle##")));
+    Tfrm_Main &main = open();
+    ASSERT_TRUE(main.fileCommands().load(path));
+
+    EXPECT_EQ(topLevelNames(), (QStringList{QStringLiteral("*.* Alle"), QStringLiteral("@ Papierkorb"),
+                                            QStringLiteral("@ Wiedervorlagen"), QStringLiteral("Arbeit"),
+                                            QStringLiteral("Privat")}));
+    EXPECT_EQ(main.categoryPanel().selectedCategoryPath(), QStringLiteral("Arbeit"));
+    const NoteStore &store = main.session().store();
+    ASSERT_FALSE(store.view().isEmpty());
+    for (int position = 0; position < store.view().count(); ++position)
+        EXPECT_TRUE(
+            store.notes()[store.view().index(position)].Kategorie.startsWith(QStringLiteral("Arbeit")));
+    EXPECT_EQ(main.findChild<QTableView *>(QStringLiteral("sgNames"))->model()->rowCount(),
+              store.view().count());
+    EXPECT_TRUE(
+        main.findChild<QLabel *>(QStringLiteral("IDText"))->text().startsWith(QStringLiteral(" 1 von ")));
+
+    ASSERT_TRUE(main.fileCommands().close());
+    // Showing the file changed nothing in it, so closing asked nothing.
+    EXPECT_TRUE(ui.texts().isEmpty());
+    EXPECT_TRUE(topLevelNames().isEmpty());
+    // Closing remembered the selected category for the next start.
+    EXPECT_TRUE(settings->startViewRecord(path).startsWith(QStringLiteral("Arbeit#")));
+}
+
+} // namespace
