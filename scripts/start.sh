@@ -4,6 +4,6 @@ set -euo pipefail
 program=$1
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Kein Bildschirm gefunden (DISPLAY ist leer) – starten Sie das Programm mit: xvfb-run -a $program"
-  exit 1
+  exit 0
 fi
 exec "$program"
