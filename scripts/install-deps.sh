@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build make pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev qt6-gtk-platformtheme
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev qt6-gtk-platformtheme qt6-translations-l10n
   libgtest-dev libbenchmark-dev libsimpleini-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth imagemagick clang-format

@@ -4,8 +4,10 @@
 #include "app/Tfrm_Splash.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QProcessEnvironment>
+#include <QTranslator>
 
 #include <memory>
 
@@ -23,6 +25,12 @@ int main(int argc, char **argv)
     Directories::setCurrent(directories);
     directories.createDataDirectories();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // Qt's own dialogs (file choosers, standard buttons) speak German too, where the translation
+    // is installed.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     AppSettings settings(directories.settingsFile);
 
     std::unique_ptr<Tfrm_Splash> splash;

@@ -120,6 +120,10 @@ bool FileCommands::open()
     request.caption = FileCommandTexts::OpenCaption;
     request.filter = FileCommandTexts::OpenFilter;
     request.startDirectory = m_settings.dataDirectory(m_directories.programDir);
+    // The program directory is where the program was installed on other systems; where it is
+    // missing, the notes are in the default data directory.
+    if (!QFileInfo(request.startDirectory).isDir())
+        request.startDirectory = m_directories.defaultDataDir;
     const std::optional<QString> chosen = m_interaction.openFileName(request);
     if (!chosen)
         return false;

@@ -4,6 +4,7 @@
 #include "Tf_GetPW.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -161,7 +162,11 @@ std::optional<QString> QtInteraction::directoryName(const FileRequest &request)
 
 std::optional<QString> QtInteraction::chooseFile(Chooser chooser, const FileRequest &request)
 {
-    QFileDialog dialog(m_parent, captionOrTitle(request.caption), request.startDirectory);
+    QFileDialog dialog(m_parent, captionOrTitle(request.caption));
+    // Given as the dialog's directory argument, a missing directory's last part would be taken
+    // for a file name to preselect.
+    if (QFileInfo(request.startDirectory).isDir())
+        dialog.setDirectory(request.startDirectory);
     switch (chooser) {
     case Chooser::Open:
         dialog.setFileMode(QFileDialog::ExistingFile);

@@ -272,9 +272,17 @@ TEST_F(FileCommandsTest, AFileThatFailsToLoadLeavesNothingToSaveOverIt)
     EXPECT_TRUE(rig.store().isWholeFile());
 }
 
+TEST_F(FileCommandsTest, OpenStartsInTheDefaultDataDirectoryWhenTheProgramDirectoryIsMissing)
+{
+    rig.ui.cancelInput();
+    EXPECT_FALSE(rig.commands.open());
+    EXPECT_EQ(rig.ui.lastFileRequest.startDirectory, rig.directories.defaultDataDir);
+}
+
 TEST_F(FileCommandsTest, OpeningElevenFilesKeepsTheNineMostRecentInTheReopenList)
 {
     writeFixture("v40-sample.dbqbx", "f0.dbqbx");
+    QDir().mkpath(rig.directories.programDir);
     QStringList files;
     for (int i = 0; i < 11; ++i) {
         files.prepend(rig.path(QStringLiteral("f%1.dbqbx").arg(i)));
