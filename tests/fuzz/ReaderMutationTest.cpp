@@ -8,7 +8,7 @@
 #include "store/NoteStore.h"
 #include "store/NotesFileLineReader.h"
 #include "store/NotesFileLoader.h"
-#include "store/NotesFileText.h"
+#include "ReferenceNotesFileText.h"
 #include "store/NotesFileWriter.h"
 #include "store/Scrambler.h"
 

@@ -9,7 +9,7 @@
 
 // Reads a notes file line by line in pieces, so that a file of a hundred megabytes is never held
 // whole in memory, neither as bytes nor as text. The encoding is decided for the whole file before
-// the first line, by the same rule as DecodeNotesFileText: a UTF-8 byte-order mark, or bytes that
+// the first line, by one rule: a UTF-8 byte-order mark, or bytes that
 // are all valid UTF-8, mean UTF-8; anything else is Windows-1252. Lines end at LF, CR LF or CR;
 // a final line end does not start a further line.
 class NotesFileLineReader

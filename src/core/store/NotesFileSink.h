@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LostCharacters.h"
-#include "NotesFileText.h"
+#include "NotesFileEncoding.h"
 #include "app/Result.h"
 
 #include <QByteArray>

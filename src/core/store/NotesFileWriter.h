@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NotesFileText.h"
+#include "NotesFileEncoding.h"
 #include "app/Result.h"
 
 #include <QString>

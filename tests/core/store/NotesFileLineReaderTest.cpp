@@ -1,6 +1,6 @@
 #include "store/NotesFileLineReader.h"
 #include "StoreTestSupport.h"
-#include "store/NotesFileText.h"
+#include "ReferenceNotesFileText.h"
 
 #include <gtest/gtest.h>
 

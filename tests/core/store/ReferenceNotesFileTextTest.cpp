@@ -1,11 +1,11 @@
-#include "store/NotesFileText.h"
+#include "ReferenceNotesFileText.h"
 #include "store/Win1252.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(NotesFileTextTest, DecodesByByteOrderMarkValidUtf8OrWindows1252)
+TEST(ReferenceNotesFileText, DecodesByByteOrderMarkValidUtf8OrWindows1252)
 {
     struct Case
     {
@@ -35,7 +35,7 @@ TEST(NotesFileTextTest, DecodesByByteOrderMarkValidUtf8OrWindows1252)
         EXPECT_EQ(DecodeNotesFileText(c.bytes), c.text) << c.bytes.toHex().constData();
 }
 
-TEST(NotesFileTextTest, SplitsAtEveryKindOfLineEnd)
+TEST(ReferenceNotesFileText, SplitsAtEveryKindOfLineEnd)
 {
     struct Case
     {
@@ -58,7 +58,7 @@ TEST(NotesFileTextTest, SplitsAtEveryKindOfLineEnd)
         EXPECT_EQ(SplitNotesFileLines(c.text), c.lines) << qPrintable(c.text.toUtf8().toPercentEncoding());
 }
 
-TEST(NotesFileTextTest, ChoosesWindows1252UnlessThatWouldLoseOrMisreadCharacters)
+TEST(ReferenceNotesFileText, ChoosesWindows1252UnlessThatWouldLoseOrMisreadCharacters)
 {
     struct Case
     {
@@ -83,7 +83,7 @@ TEST(NotesFileTextTest, ChoosesWindows1252UnlessThatWouldLoseOrMisreadCharacters
     EXPECT_EQ(EncodeNotesFileText(u"ü", NotesFileEncoding::Utf8WithBom), QByteArray("\xEF\xBB\xBF\xC3\xBC"));
 }
 
-TEST(NotesFileTextTest, TextComesBackExactlyInTheEncodingItRequires)
+TEST(ReferenceNotesFileText, TextComesBackExactlyInTheEncodingItRequires)
 {
     QByteArray allBytes;
     for (int b = 1; b < 256; ++b)

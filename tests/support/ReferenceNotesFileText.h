@@ -1,10 +1,25 @@
-#include "NotesFileText.h"
+#pragma once
 
-#include "Win1252.h"
+#include "store/NotesFileEncoding.h"
+#include "store/Win1252.h"
 
-namespace {
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
 
-constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF");
+// The notes file's text rules written the simple way, over the whole file at once: the model the
+// streaming reader and writer of the program (which never hold the whole file) are checked
+// against.
+//
+// DecodeNotesFileText: a UTF-8 byte-order mark (dropped) or bytes that are all valid UTF-8 mean
+// UTF-8, anything else Windows-1252. SplitNotesFileLines: LF, CR LF and CR end a line; a final
+// line end does not start a further line. RequiredEncoding: Windows-1252 unless a character has no
+// code there or its bytes would be read back as UTF-8.
+
+namespace NotesFileTextDetail {
+
+inline constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF");
 
 // Follows the byte structure of UTF-8 (lead byte, then its continuation bytes) over a stream of
 // bytes. It is deliberately more permissive than a full validator (overlong forms and surrogates
@@ -43,18 +58,18 @@ private:
     bool m_hasHighBytes = false;
 };
 
-} // namespace
+} // namespace NotesFileTextDetail
 
-QString DecodeNotesFileText(const QByteArray &bytes)
+inline QString DecodeNotesFileText(const QByteArray &bytes)
 {
-    if (bytes.startsWith(Utf8Bom))
-        return QString::fromUtf8(QByteArrayView(bytes).sliced(Utf8Bom.size()));
+    if (bytes.startsWith(NotesFileTextDetail::Utf8Bom))
+        return QString::fromUtf8(QByteArrayView(bytes).sliced(NotesFileTextDetail::Utf8Bom.size()));
     if (bytes.isValidUtf8())
         return QString::fromUtf8(bytes);
     return Win1252::decode(bytes);
 }
 
-QStringList SplitNotesFileLines(const QString &text)
+inline QStringList SplitNotesFileLines(const QString &text)
 {
     // Files are large and line ends rare: the next LF and the next CR are each found with Qt's
     // vectorised search, and a search is repeated only once its result has been passed.
@@ -81,12 +96,12 @@ QStringList SplitNotesFileLines(const QString &text)
     return lines;
 }
 
-NotesFileEncoding RequiredEncoding(QStringView text)
+inline NotesFileEncoding RequiredEncoding(QStringView text)
 {
     // A file starting with the bytes of a byte-order mark would be read as UTF-8 whatever follows.
     if (text.startsWith(u"\u00EF\u00BB\u00BF"))
         return NotesFileEncoding::Utf8WithBom;
-    Utf8ShapeTracker shape;
+    NotesFileTextDetail::Utf8ShapeTracker shape;
     const bool encodable = Win1252::visitCharacters(text, [&shape](char32_t, std::optional<uchar> byte) {
         if (!byte)
             return false;
@@ -97,9 +112,9 @@ NotesFileEncoding RequiredEncoding(QStringView text)
                                                    : NotesFileEncoding::Utf8WithBom;
 }
 
-QByteArray EncodeNotesFileText(QStringView text, NotesFileEncoding encoding)
+inline QByteArray EncodeNotesFileText(QStringView text, NotesFileEncoding encoding)
 {
     if (encoding == NotesFileEncoding::Windows1252)
         return Win1252::encode(text);
-    return Utf8Bom.toByteArray() + text.toUtf8();
+    return NotesFileTextDetail::Utf8Bom.toByteArray() + text.toUtf8();
 }
