@@ -144,6 +144,7 @@ void Tfrm_Main::connectCommands()
     connect(&m_categoryPanel, &CategoryPanel::viewChanged, &m_noteList, &NoteListPanel::showView);
     connect(&m_noteList, &NoteListPanel::sortFieldChanged, &m_categoryPanel, &CategoryPanel::TVKatChange);
     connect(&m_noteList, &NoteListPanel::sortFieldChanged, this, &Tfrm_Main::showSearchHint);
+    m_noteList.bindSortMenu(m_menu);
     m_fileBinding.selectedCategoryName = [this] { return m_categoryPanel.selectedCategoryPath(); };
     connect(m_controls.pnDataSplitter, &QSplitter::splitterMoved, this,
             [this] { m_noteListHeight = m_controls.pnDataSplitter->sizes().value(0); });
@@ -289,6 +290,8 @@ void Tfrm_Main::FormShow()
     m_controls.sgNames->setShowGrid(m_view.showGridLines);
     m_controls.sgNames->verticalHeader()->setDefaultSectionSize(
         m_view.showGridLines && m_view.largeFont ? TallRowHeight : RowHeight);
+    m_noteList.setDisplayOptions(
+        {m_settings.showGridColor(), m_settings.boldFont(), m_view.showGridLines && m_view.largeFont});
     if (m_controls.txtSuchen->isVisible() && m_controls.txtSuchen->isEnabled())
         m_controls.txtSuchen->setFocus();
     LoadWindowPlacement(this, m_settings.file(), PlacementKey, true);

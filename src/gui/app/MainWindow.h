@@ -124,7 +124,7 @@ private:
     QVector<QIcon> m_categoryIcons;
     CategoryPanel m_categoryPanel{m_controls, m_session, m_categoryIcons,
                                   [this] { return m_view.showAllInNode; }};
-    NoteListPanel m_noteList{m_controls, m_session};
+    NoteListPanel m_noteList{m_controls, m_session, m_categoryIcons};
     // The last file name as found at the start; loading and saving under a new name keep the
     // setting itself up to date.
     QString m_lastFileName;

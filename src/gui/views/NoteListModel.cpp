@@ -1,10 +1,9 @@
 #include "NoteListModel.h"
 
+#include "app/FieldHelpers.h"
 #include "app/GermanDates.h"
 #include "store/NoteStore.h"
 #include "views/CategoryNames.h"
-
-#include <QColor>
 
 namespace {
 
@@ -12,9 +11,16 @@ const QString TitleHeader = QStringLiteral("Stichwort");
 const QString NoDueResubmissions = QStringLiteral("Keine fälligen Wiedervorlagen vorhanden.");
 const QString PaperBinEmpty = QStringLiteral("Der Papierkorb ist leer.");
 const QString InboxEmpty = QStringLiteral("Der Ordner \"Eingang\" ist leer.");
+const QString PrivacyOn = QStringLiteral("-1");
+const QString PresentAgainAction = QStringLiteral("0");
+const QString Unread = QStringLiteral("0");
+const QChar AutomationSeparator(2);
 
-// Marked notes stand out in red, whichever row they are on.
-const QColor MarkedText(Qt::red);
+// Icons of the category icon list that mark a row.
+constexpr int PrivacyWithPassword = 27;
+constexpr int PrivacyWithoutPassword = 62;
+constexpr int PresentAgain = 67; // the resubmission shows the note again
+constexpr int MoveToPaperBin = 68; // the resubmission moves it to the paper bin
 
 } // namespace
 
@@ -38,6 +44,7 @@ void NoteListModel::refresh(const QString &categoryPath)
 {
     beginResetModel();
     m_emptyText = emptyViewText(categoryPath);
+    m_resubmissionView = categoryPath == CategoryNames::PaperBin || categoryPath == CategoryNames::Resubmissions;
     endResetModel();
 }
 
@@ -74,10 +81,8 @@ QVariant NoteListModel::data(const QModelIndex &index, int role) const
             return note.Stichwort;
         // Always the creation date; the section's text names the date a click sorts by.
         return GermanDates::stampAsDate(note.CreateTime);
-    case Qt::ForegroundRole:
-        if (note.Marked)
-            return MarkedText;
-        return {};
+    case RowFactsRole:
+        return QVariant::fromValue(rowFacts(index.row()));
     default:
         return {};
     }
@@ -92,6 +97,35 @@ QVariant NoteListModel::headerData(int section, Qt::Orientation orientation, int
     if (section == DateColumn)
         return m_dateSectionField;
     return {};
+}
+
+NoteListModel::RowFacts NoteListModel::rowFacts(int row) const
+{
+    const int position = m_store.RowToPosition(row);
+    const TNotiz &note = m_store.notes()[m_store.view().index(position)];
+    RowFacts facts;
+    facts.current = position == m_store.view().currentPosition();
+    facts.marked = note.Marked;
+    facts.hasFiles = !note.Dateiliste.isEmpty();
+    facts.hasPictures = !note.PicturePath.isEmpty();
+    if (note.Sichtschutz == PrivacyOn)
+        facts.privacyIcon = m_store.hasPassword() ? PrivacyWithPassword : PrivacyWithoutPassword;
+    facts.resubmissionView = m_resubmissionView;
+    facts.hasResubmission = !note.Automation.isEmpty();
+    if (facts.hasResubmission) {
+        facts.resubmissionIcon =
+            GetField(AutomationSeparator, note.Automation, 2) == PresentAgainAction ? PresentAgain : MoveToPaperBin;
+        facts.unreadResubmission = GetField(AutomationSeparator, note.Automation, 3) == Unread;
+    }
+    return facts;
+}
+
+void NoteListModel::setDateSectionField(const QString &field)
+{
+    if (field == m_dateSectionField)
+        return;
+    m_dateSectionField = field;
+    emit headerDataChanged(Qt::Horizontal, DateColumn, DateColumn);
 }
 
 Qt::ItemFlags NoteListModel::flags(const QModelIndex &index) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QMetaType>
 #include <QString>
 
 class NoteStore;
@@ -15,6 +16,25 @@ class NoteListModel : public QAbstractTableModel
 
 public:
     enum Column { TitleColumn, DateColumn, ColumnCount };
+    enum Role { RowFactsRole = Qt::UserRole + 1 };
+
+    // What the drawing of a row needs to know about its note and its place, read once per cell
+    // from the row's note (RowFactsRole). Icon numbers are those of the category icon list, -1
+    // for none.
+    struct RowFacts
+    {
+        bool current = false;
+        bool marked = false;
+        bool hasFiles = false;
+        bool hasPictures = false;
+        int privacyIcon = -1;
+        int resubmissionIcon = -1;
+        // The view is the paper bin or the due resubmissions, where resubmission rows stand out.
+        bool resubmissionView = false;
+        bool hasResubmission = false;
+        // A resubmission nobody has looked at yet.
+        bool unreadResubmission = false;
+    };
 
     explicit NoteListModel(const NoteStore &store, QObject *parent = nullptr);
 
@@ -31,12 +51,20 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+    // The date field a click on the date section sorts by, which is also that section's text.
+    const QString &dateSectionField() const { return m_dateSectionField; }
+    void setDateSectionField(const QString &field);
+
 private:
     bool viewIsEmpty() const;
+    RowFacts rowFacts(int row) const;
 
     const NoteStore &m_store;
     QString m_emptyText;
+    bool m_resubmissionView = false;
     // The date field a click on the date section sorts by, and the section's text: "Geändert"
     // until the header's sort menu switches it to "Erfasst".
     QString m_dateSectionField = QStringLiteral("Geändert");
 };
+
+Q_DECLARE_METATYPE(NoteListModel::RowFacts)

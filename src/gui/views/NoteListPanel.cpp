@@ -1,12 +1,14 @@
 #include "NoteListPanel.h"
 
 #include "NoteListModel.h"
+#include "app/MainMenu.h"
 #include "app/MainWindowLayout.h"
 #include "app/Session.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMenu>
 #include <QTableView>
 
 namespace {
@@ -16,19 +18,86 @@ const QString UnmodifiedMarker = QStringLiteral(" ");
 const QString Of = QStringLiteral(" von ");
 const QString LiveSeparator = QStringLiteral(" / ");
 
+const QString SortByName = QStringLiteral("Nach Namen sortieren");
+const QString SortByChange = QStringLiteral("Nach Änderungsdatem sortieren");
+const QString SortByCreation = QStringLiteral("Nach Erfassungsdatum sortieren");
+
+const QString TitleField = QStringLiteral("Stichwort");
+const QString CreationField = QStringLiteral("Erfasst");
+const QString ChangeField = QStringLiteral("Geändert");
+
+// The sort entries of the menu "&Ansicht" and the field each one sorts by.
+struct SortEntry
+{
+    const char *name;
+    const QString &field;
+};
+const SortEntry SortEntries[] = {
+    {"sortByTitle", TitleField},
+    {"sortByCreation", CreationField},
+    {"sortByChange", ChangeField},
+};
+const QString SortDirectionEntry = QStringLiteral("sortAscending");
+const QString ViewMenu = QStringLiteral("Ansicht1");
+
 } // namespace
 
-NoteListPanel::NoteListPanel(MainWindowLayout &controls, Session &session, QObject *parent)
+NoteListPanel::NoteListPanel(MainWindowLayout &controls, Session &session, const QVector<QIcon> &icons,
+                             QObject *parent)
     : QObject(parent), m_controls(controls), m_session(session),
-      m_model(new NoteListModel(session.store(), this))
+      m_model(new NoteListModel(session.store(), this)), m_delegate(new NoteRowDelegate(icons, this)),
+      PopSort(new QMenu(controls.hc1))
 {
     m_controls.sgNames->setModel(m_model);
+    m_controls.sgNames->setItemDelegate(m_delegate);
     connect(m_controls.sgNames->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &NoteListPanel::sgNamesClick);
     connect(&m_session, &Session::modifiedChanged, this, &NoteListPanel::UpdateStatusPanels);
     m_controls.hc1->setSectionsClickable(true);
     connect(m_controls.hc1, &QHeaderView::sectionClicked, this, &NoteListPanel::hc1SectionClick);
+    buildPopSort();
     m_model->refresh(QString());
+}
+
+void NoteListPanel::buildPopSort()
+{
+    PopSort->setObjectName(QStringLiteral("PopSort"));
+    connect(PopSort->addAction(SortByName), &QAction::triggered, this, &NoteListPanel::sortByTitleFromHeader);
+    connect(PopSort->addAction(SortByChange), &QAction::triggered, this,
+            [this] { sortByDateFromHeader(ChangeField); });
+    connect(PopSort->addAction(SortByCreation), &QAction::triggered, this,
+            [this] { sortByDateFromHeader(CreationField); });
+    QHeaderView *header = m_controls.hc1;
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QWidget::customContextMenuRequested, this,
+            [this, header](const QPoint &at) { PopSort->popup(header->mapToGlobal(at)); });
+}
+
+void NoteListPanel::setDisplayOptions(const NoteRowDelegate::Options &options)
+{
+    m_delegate->setOptions(options);
+    m_controls.sgNames->viewport()->update();
+}
+
+void NoteListPanel::bindSortMenu(const MainMenu &menu)
+{
+    m_menu = &menu;
+    for (const SortEntry &entry : SortEntries) {
+        const QString &field = entry.field;
+        connect(menu.enableCommand(QString::fromLatin1(entry.name)), &QAction::triggered, this,
+                [this, &field] { sortBy(field); });
+    }
+    connect(menu.enableCommand(SortDirectionEntry), &QAction::triggered, this,
+            &NoteListPanel::invertSortDirection);
+    connect(menu.menu(ViewMenu), &QMenu::aboutToShow, this, &NoteListPanel::updateSortChecks);
+}
+
+void NoteListPanel::updateSortChecks()
+{
+    const NoteStore &store = m_session.store();
+    for (const SortEntry &entry : SortEntries)
+        m_menu->action(QString::fromLatin1(entry.name))->setChecked(entry.field == store.sortField());
+    m_menu->action(SortDirectionEntry)->setChecked(store.textSortDown());
 }
 
 void NoteListPanel::showView(const QString &categoryPath)
@@ -119,4 +188,28 @@ void NoteListPanel::hc1SectionClick(int section)
     store.setTextSortDown(!store.textSortDown());
     m_model->refresh(m_categoryPath);
     selectCurrentRow();
+}
+
+void NoteListPanel::sortByTitleFromHeader()
+{
+    hc1SectionClick(NoteListModel::TitleColumn);
+}
+
+void NoteListPanel::sortByDateFromHeader(const QString &field)
+{
+    m_model->setDateSectionField(field);
+    hc1SectionClick(NoteListModel::DateColumn);
+}
+
+void NoteListPanel::sortBy(const QString &field)
+{
+    m_session.store().setSortField(field);
+    emit sortFieldChanged();
+}
+
+void NoteListPanel::invertSortDirection()
+{
+    NoteStore &store = m_session.store();
+    store.setTextSortDown(!store.textSortDown());
+    emit sortFieldChanged();
 }

@@ -1,4 +1,5 @@
 #include "views/CategoryPanel.h"
+#include "app/MainMenu.h"
 #include "app/MainWindowLayout.h"
 #include "app/Session.h"
 #include "views/NoteListModel.h"
@@ -7,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -101,7 +103,7 @@ protected:
     QVector<QIcon> icons;
     bool showAllInNode = true;
     CategoryPanel categories{controls, session, icons, [this] { return showAllInNode; }};
-    NoteListPanel list{controls, session};
+    NoteListPanel list{controls, session, icons};
 };
 
 TEST_F(CategoryPanelTest, BuildsTheTreeWithTheSpecialNodesInSiblingOrder)
@@ -199,15 +201,18 @@ TEST_F(CategoryPanelTest, RowsFollowTheSortDirectionAndClicksMakeTheNoteCurrent)
     EXPECT_EQ(controls.IDText->text(), QStringLiteral(" * 3 von 3 / 3"));
 }
 
-TEST_F(CategoryPanelTest, MarkedNotesAreRedAndTheDateColumnShowsTheCreationDate)
+TEST_F(CategoryPanelTest, RowsCarryTheirMarksAndTheDateColumnShowsTheCreationDate)
 {
     const int marked = addNote(QStringLiteral("Markiert"), QStringLiteral("Privat"));
     session.store().notes()[marked].Marked = true;
     addNote(QStringLiteral("Normal"), QStringLiteral("Privat"));
     categories.showLoadedFile();
     QAbstractItemModel &model = *controls.sgNames->model();
-    EXPECT_EQ(model.index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
-    EXPECT_FALSE(model.index(1, 0).data(Qt::ForegroundRole).isValid());
+    const auto marks = [&model](int row) {
+        return model.index(row, 0).data(NoteListModel::RowFactsRole).value<NoteListModel::RowFacts>().marked;
+    };
+    EXPECT_TRUE(marks(0));
+    EXPECT_FALSE(marks(1));
     EXPECT_EQ(model.index(0, NoteListModel::DateColumn).data().toString(), QStringLiteral("05.03.2024"));
     EXPECT_EQ(model.headerData(NoteListModel::DateColumn, Qt::Horizontal).toString(),
               QStringLiteral("Geändert"));
@@ -246,6 +251,88 @@ TEST_F(CategoryPanelTest, HeaderClicksChangeTheSortFieldOrTurnTheDirection)
     EXPECT_TRUE(session.store().textSortDown());
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("Zebra"), QStringLiteral("Affe"), QStringLiteral("Maus")}));
     EXPECT_EQ(current(), QStringLiteral("Maus"));
+}
+
+// Three notes whose titles, creation and change dates each put them in another order.
+class SortChoiceTest : public CategoryPanelTest
+{
+protected:
+    SortChoiceTest()
+    {
+        for (const auto &[title, created, changed] :
+             {std::tuple{"Zebra", "20200101000000", "20230101000000"},
+              std::tuple{"Affe", "20230101000000", "20210101000000"},
+              std::tuple{"Maus", "20210101000000", "20220101000000"}}) {
+            TNotiz &note = session.store().notes()[addNote(QString::fromUtf8(title), QStringLiteral("Privat"))];
+            note.CreateTime = QString::fromLatin1(created);
+            note.LastTime = QString::fromLatin1(changed);
+        }
+        categories.showLoadedFile();
+    }
+
+    QString dateSection() const
+    {
+        return controls.sgNames->model()->headerData(NoteListModel::DateColumn, Qt::Horizontal).toString();
+    }
+};
+
+TEST_F(SortChoiceTest, SortMenuChoosesFieldOrDirectionAndChecksWhatIsActive)
+{
+    MainMenu menu(window);
+    list.bindSortMenu(menu);
+    const auto checks = [&menu] {
+        emit menu.menu(QStringLiteral("Ansicht1"))->aboutToShow();
+        QString result;
+        for (const char *name : {"sortByTitle", "sortByCreation", "sortByChange", "sortAscending"})
+            result += menu.action(QString::fromLatin1(name))->isChecked() ? u'x' : u'-';
+        return result;
+    };
+    EXPECT_EQ(checks(), QStringLiteral("x--x"));
+
+    menu.action(QStringLiteral("sortByCreation"))->trigger();
+    EXPECT_EQ(session.store().sortField(), QStringLiteral("Erfasst"));
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("Zebra"), QStringLiteral("Maus"), QStringLiteral("Affe")}));
+    // The menu leaves the header's texts alone.
+    EXPECT_EQ(dateSection(), QStringLiteral("Geändert"));
+    EXPECT_EQ(checks(), QStringLiteral("-x-x"));
+
+    menu.action(QStringLiteral("sortAscending"))->trigger();
+    EXPECT_FALSE(session.store().textSortDown());
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("Affe"), QStringLiteral("Maus"), QStringLiteral("Zebra")}));
+    EXPECT_EQ(checks(), QStringLiteral("-x--"));
+
+    menu.action(QStringLiteral("sortByChange"))->trigger();
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("Zebra"), QStringLiteral("Maus"), QStringLiteral("Affe")}));
+    EXPECT_EQ(checks(), QStringLiteral("--x-"));
+}
+
+TEST_F(SortChoiceTest, HeaderPopupSwitchesTheDateSectionAndRepeatsTurnTheDirection)
+{
+    auto *popSort = controls.hc1->findChild<QMenu *>(QStringLiteral("PopSort"));
+    ASSERT_NE(popSort, nullptr);
+    const QList<QAction *> entries = popSort->actions();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0]->text(), QStringLiteral("Nach Namen sortieren"));
+
+    entries[2]->trigger();
+    EXPECT_EQ(dateSection(), QStringLiteral("Erfasst"));
+    EXPECT_EQ(session.store().sortField(), QStringLiteral("Erfasst"));
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("Zebra"), QStringLiteral("Maus"), QStringLiteral("Affe")}));
+    entries[2]->trigger();
+    EXPECT_FALSE(session.store().textSortDown());
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("Affe"), QStringLiteral("Maus"), QStringLiteral("Zebra")}));
+
+    entries[1]->trigger();
+    EXPECT_EQ(dateSection(), QStringLiteral("Geändert"));
+    EXPECT_EQ(session.store().sortField(), QStringLiteral("Geändert"));
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("Zebra"), QStringLiteral("Maus"), QStringLiteral("Affe")}));
+
+    entries[0]->trigger();
+    EXPECT_EQ(session.store().sortField(), QStringLiteral("Stichwort"));
+    // A click on the date section now sorts by the date the popup chose last.
+    entries[2]->trigger();
+    emit controls.hc1->sectionClicked(NoteListModel::DateColumn);
+    EXPECT_TRUE(session.store().textSortDown());
 }
 
 struct EmptyViewCase
