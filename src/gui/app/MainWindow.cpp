@@ -371,7 +371,9 @@ void Tfrm_Main::writeViewSettings()
     m_settings.setCategoryPanelWidth(m_controls.Panel1->width());
     m_settings.setListPanelWidth(m_controls.pnListBack->width());
     m_settings.setFileGridHeight(m_view.fileGridHeight);
-    // [Start] LastAdrID names the current note; it is written once there can be one.
+    // [Start] LastAdrID names the current note, when the list has one.
+    if (const int currentId = m_noteList.currentNoteId(); currentId >= 0)
+        m_settings.setLastNoteId(currentId);
     m_settings.setLastFileName(m_settings.lastFileName(m_lastFileName));
     m_settings.setFileSortColumn(m_view.fileSortColumn);
     m_settings.setFileSortDown(m_view.fileSortDown);

@@ -59,4 +59,17 @@ TEST_F(MainWindowViewsTest, LoadingStartsAtTheRememberedCategoryAndClosingEmptie
     EXPECT_TRUE(settings->startViewRecord(path).startsWith(QStringLiteral("Arbeit#")));
 }
 
+TEST_F(MainWindowViewsTest, ClosingTheProgramRemembersTheCurrentNote)
+{
+    const QString path = copyOfSample("v40-sample.dbqbx", QStringLiteral("notes.dbqbx"));
+    Tfrm_Main &main = open();
+    ASSERT_TRUE(main.fileCommands().load(path));
+    const NoteStore &store = main.session().store();
+    ASSERT_FALSE(store.view().isEmpty());
+    const int currentId = store.notes()[store.view().index(store.view().currentPosition())].ID;
+
+    ASSERT_TRUE(main.close());
+    EXPECT_EQ(settings->lastNoteId(), currentId);
+}
+
 } // namespace
