@@ -240,8 +240,11 @@ void Tfrm_Main::openStartFile()
     const std::optional<QString> file =
         StartFileChoice::fileToOpen(m_settings.loadFile(), m_lastFileName, altHeld);
     // A file that cannot be opened leaves the program running without one.
-    if (file)
-        m_fileBinding.load(*file);
+    if (file && m_fileBinding.load(*file) && m_settings.showLastNote()) {
+        // Where the user stood when the program was closed last time.
+        if (const std::optional<QString> title = m_noteList.showNoteWithId(m_settings.lastNoteId()))
+            m_controls.txtSuchen->setText(*title);
+    }
 }
 
 void Tfrm_Main::applyNoteListHeight()

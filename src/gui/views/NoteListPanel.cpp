@@ -128,6 +128,22 @@ int NoteListPanel::currentNoteId() const
     return store.notes()[store.view().index(position)].ID;
 }
 
+std::optional<QString> NoteListPanel::showNoteWithId(int id)
+{
+    NoteStore &store = m_session.store();
+    for (int index = 0; index < store.notes().count(); ++index) {
+        if (store.notes()[index].ID != id)
+            continue;
+        const int position = store.view().positionOfIndex(index);
+        if (position < 0)
+            return std::nullopt;
+        store.view().setCurrentPosition(position);
+        selectCurrentRow();
+        return store.notes()[index].Stichwort;
+    }
+    return std::nullopt;
+}
+
 void NoteListPanel::selectCurrentRow()
 {
     const NoteStore &store = m_session.store();

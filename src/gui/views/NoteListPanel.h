@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 class MainMenu;
 class NoteListModel;
 class QMenu;
@@ -36,6 +38,8 @@ public:
 
     // The ID of the current note; -1 when the view has none.
     int currentNoteId() const;
+    // Makes the note with this ID the current row when the view shows it; its title, or nothing.
+    std::optional<QString> showNoteWithId(int id);
 
     // The current row changed (by mouse, keys or program): its note becomes current.
     void sgNamesClick();

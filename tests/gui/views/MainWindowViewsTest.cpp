@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTreeWidget>
 
@@ -70,6 +71,24 @@ TEST_F(MainWindowViewsTest, ClosingTheProgramRemembersTheCurrentNote)
 
     ASSERT_TRUE(main.close());
     EXPECT_EQ(settings->lastNoteId(), currentId);
+}
+
+TEST_F(MainWindowViewsTest, TheStartShowsTheNoteCurrentAtTheLastClose)
+{
+    const QString path = copyOfSample("v40-sample.dbqbx", QStringLiteral("notes.dbqbx"));
+    ASSERT_TRUE(settings->setLoadFile(QStringLiteral("##") + path));
+    Tfrm_Main &first = open();
+    const NoteStore &loaded = first.session().store();
+    ASSERT_GE(loaded.view().count(), 2);
+    const TNotiz &last = loaded.notes()[loaded.view().index(loaded.view().count() - 1)];
+    ASSERT_TRUE(settings->setLastNoteId(last.ID));
+    const QString title = last.Stichwort;
+    window.reset();
+
+    Tfrm_Main &main = open();
+    const NoteStore &store = main.session().store();
+    EXPECT_EQ(store.notes()[store.view().index(store.view().currentPosition())].Stichwort, title);
+    EXPECT_EQ(main.findChild<QLineEdit *>(QStringLiteral("txtSuchen"))->text(), title);
 }
 
 } // namespace
