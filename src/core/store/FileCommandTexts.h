@@ -46,7 +46,6 @@ inline const QString ExampleParagraph2 =
 inline const QString PrivacyPasswordLabel = QStringLiteral(
     "Der Sichtschutz ist mit einem Passwort gesichert. Um die Notiz(en) einsehen, bearbeiten oder drucken zu "
     "können, müssen Sie das Passwort eingeben.");
-inline const QString WrongPassword = QStringLiteral("Falsches Passwort!");
 inline const QString OldPasswordWrong = QStringLiteral("Die Eingabe für das alte Passwort ist fehlerhaft!");
 inline const QString RepetitionDiffers =
     QStringLiteral("Die Eingabe für das neue Passwort und für die Wiederholung unterscheiden sich!");

@@ -4,6 +4,7 @@
 #include "Interaction.h"
 #include "LostCharacters.h"
 #include "NotesFileWriter.h"
+#include "StoreTexts.h"
 #include "Scrambler.h"
 #include "app/Session.h"
 
@@ -23,7 +24,7 @@ bool CheckPassword(const QString &storedPassword, const QString &fileName, Inter
     if (!typed)
         return false;
     if (typed->isEmpty() || !PasswordMatches(*typed, storedPassword)) {
-        interaction.inform(FileCommandTexts::WrongPassword);
+        interaction.inform(StoreTexts::WrongPassword);
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/StoreTexts.h"
+
 #include <QString>
 
 // The user-visible texts of the program shell, kept in one place so they can be compared at a
@@ -8,7 +10,7 @@ namespace Texts {
 
 // Program
 inline const QString ProgramName = QStringLiteral("Quillbox!");
-inline const QString ProgramTitle = QStringLiteral("Quillbox! 4.03");
+inline const QString &ProgramTitle = StoreTexts::ProgramTitle;
 inline const QString ForLinux = QStringLiteral("für Linux");
 inline const QString VersionLabel = QStringLiteral("Version 4.03");
 

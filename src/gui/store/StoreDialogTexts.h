@@ -22,7 +22,6 @@ inline const QString OldPasswordLabel = QStringLiteral("&Altes Passwort:");
 inline const QString NewPasswordLabel = QStringLiteral("&Neues Passwort:");
 inline const QString RepeatPasswordLabel = QStringLiteral("Passwort &wiederholen:");
 inline const QString Ok = QStringLiteral("OK");
-inline const QString Cancel = QStringLiteral("Abbrechen");
 
 // File properties
 inline const QString PropertiesCaption = QStringLiteral("Eigenschaften der Datei");

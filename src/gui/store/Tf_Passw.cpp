@@ -3,6 +3,7 @@
 #include "ButtonRow.h"
 #include "Interaction.h"
 #include "StoreDialogTexts.h"
+#include "app/Texts.h"
 #include "app/WindowUtilities.h"
 #include "store/PasswordProtection.h"
 
@@ -30,7 +31,7 @@ Tf_Passw::Tf_Passw(Interaction &ui, const QString &storedPassword, QWidget *pare
     : QDialog(parent), m_ui(ui), m_storedPassword(storedPassword), edOldPw(passwordEntry("edOldPw", this)),
       edNewPW(passwordEntry("edNewPW", this)), edRepeatPW(passwordEntry("edRepeatPW", this)),
       bnOk(new QPushButton(StoreDialogTexts::Ok, this)),
-      bnCancel(new QPushButton(StoreDialogTexts::Cancel, this))
+      bnCancel(new QPushButton(Texts::ButtonCancel, this))
 {
     setObjectName(QStringLiteral("f_Passw"));
     setWindowTitle(StoreDialogTexts::PasswordDialogCaption);

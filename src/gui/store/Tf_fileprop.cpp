@@ -3,6 +3,7 @@
 #include "ButtonRow.h"
 #include "Interaction.h"
 #include "StoreDialogTexts.h"
+#include "app/Texts.h"
 #include "Tf_Passw.h"
 #include "app/FieldHelpers.h"
 #include "app/Session.h"
@@ -89,7 +90,7 @@ Tf_fileprop::Tf_fileprop(Session &session, Interaction &ui, PasswordProtection &
 
     bnOk = named(new QPushButton(StoreDialogTexts::PropertiesOk), "bnOk");
     bnOk->setDefault(true);
-    bnCancel = named(new QPushButton(StoreDialogTexts::Cancel), "bnCancel");
+    bnCancel = named(new QPushButton(Texts::ButtonCancel), "bnCancel");
     // There is no help page for this dialog; the button stays where users know it.
     bnHelp = named(new QPushButton(StoreDialogTexts::PropertiesHelp), "bnHelp");
     connect(bnOk, &QPushButton::clicked, this, &Tf_fileprop::bnOkClick);
