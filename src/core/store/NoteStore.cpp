@@ -18,8 +18,16 @@ int NoteStore::createNote()
     note.CreateTime = CurrentTimeStamp();
     note.LastTime = note.CreateTime;
     const int index = m_notes.append(std::move(note));
+    forgetLiveNoteCount();
     addToView(index);
     return index;
+}
+
+int NoteStore::LiveNoteCount() const
+{
+    if (!m_liveNoteCount)
+        m_liveNoteCount = m_notes.LiveNoteCount();
+    return *m_liveNoteCount;
 }
 
 int NoteStore::addToView(int index)
@@ -29,6 +37,7 @@ int NoteStore::addToView(int index)
 
 void NoteStore::showInView(const std::vector<int> &indices)
 {
+    forgetLiveNoteCount();
     std::vector<ViewEntry> entries;
     entries.reserve(indices.size());
     for (const int index : indices)
@@ -60,6 +69,7 @@ int NoteStore::findTitleBeginning(QStringView lowered) const
 void NoteStore::clear()
 {
     m_notes.clear();
+    forgetLiveNoteCount();
     m_view.clear();
     m_view.forgetCollationKeys();
     m_categories.clear();

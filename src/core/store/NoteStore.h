@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 // Everything of the one open notes file that lives in memory: the notes, the view the note list
 // shows, the side lists, the header record and the flags that saving and loading need.
 // Closing the file (clear) releases all of it; the sort settings stay, they belong to the user.
@@ -78,7 +80,12 @@ public:
     // (the example note of a new file leaves it clear).
     int createNote();
 
-    int LiveNoteCount() const { return m_notes.LiveNoteCount(); }
+    // The number of live notes, counted once and remembered until forgetLiveNoteCount: the status
+    // bar shows it after every key in the list, and counting 100,000 notes each time is too slow.
+    // Creating a note, filling a view and closing forget it; every deletion or restore refills the
+    // view, and code that changes `Deleted` without doing so calls forgetLiveNoteCount itself.
+    int LiveNoteCount() const;
+    void forgetLiveNoteCount() { m_liveNoteCount.reset(); }
     // The key of a note under the current sort field.
     QString SortKey(const TNotiz &note) const { return ::SortKey(note, m_sortFieldId); }
 
@@ -121,4 +128,5 @@ private:
     QString m_sortField = QStringLiteral("Stichwort");
     NoteField m_sortFieldId = NoteField::Stichwort;
     bool m_textSortDown = true;
+    mutable std::optional<int> m_liveNoteCount;
 };

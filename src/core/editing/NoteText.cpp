@@ -1,0 +1,53 @@
+#include "NoteText.h"
+
+#include "store/RtfToText.h"
+#include "store/Scrambler.h"
+#include "store/TNotiz.h"
+
+namespace {
+
+constexpr QChar LineBreak(0x02);
+const QString RtfMark = QStringLiteral("{\\rtf");
+
+// CR LF and lone CRs as LF, the line break of the editor.
+QString withLineFeeds(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+bool IsPrivate(const TNotiz &note)
+{
+    return note.Sichtschutz == QStringLiteral("-1");
+}
+
+QString StoredLineText(const QString &shown)
+{
+    QString text = shown;
+    for (QChar &c : text) {
+        if (c == QChar(0x01) || c == LineBreak || c == QChar(0x03))
+            c = QLatin1Char(' ');
+    }
+    return withLineFeeds(text).replace(QLatin1Char('\n'), LineBreak);
+}
+
+QString StoredNoteText(const QString &shown, bool isPrivate, const QString &storedPassword)
+{
+    const QString stored = StoredLineText(shown);
+    return isPrivate ? ScrambleText(stored, storedPassword) : stored;
+}
+
+QString ShownNoteText(const QString &stored, const QString &storedPassword)
+{
+    QString text = UnscrambleText(stored, storedPassword);
+    text.replace(LineBreak, QLatin1Char('\n'));
+    if (text.contains(RtfMark)) {
+        // The converted text ends its lines with CR LF; the editor breaks lines at LF alone.
+        if (const std::optional<QString> plain = RtfToText(text))
+            text = *plain;
+    }
+    return withLineFeeds(text);
+}

@@ -1,0 +1,176 @@
+#include "CategoryEdits.h"
+
+#include "CategoryNames.h"
+#include "CategoryTexts.h"
+#include "CategoryTree.h"
+#include "CollectNoteCategories.h"
+#include "store/NoteStore.h"
+
+#include <optional>
+
+namespace {
+constexpr QChar PathSeparator(u'\\');
+// Line breaks of a note text as the store keeps them.
+constexpr QChar StoredLineBreak(0x02);
+constexpr int IndentPerLevel = 4;
+
+// `path` with its leading `oldPath` replaced by `newPath`, when it is that category or one of its
+// sub-categories; nullopt otherwise.
+std::optional<QString> relocated(const QString &path, const QString &oldPath, const QString &newPath)
+{
+    if (path == oldPath)
+        return newPath;
+    if (path.size() > oldPath.size() && path.startsWith(oldPath) && path[oldPath.size()] == PathSeparator)
+        return newPath + path.mid(oldPath.size());
+    return std::nullopt;
+}
+
+bool isInside(const QString &path, const QString &categoryPath)
+{
+    return relocated(path, categoryPath, categoryPath).has_value();
+}
+} // namespace
+
+CategoryEdits::CategoryEdits(NoteStore &store) : m_store(store)
+{
+}
+
+QString CategoryEdits::childPath(const QString &parentPath, const QString &name)
+{
+    return parentPath.isEmpty() ? name : parentPath + PathSeparator + name;
+}
+
+void CategoryEdits::addCategory(const QString &path, int icon)
+{
+    m_store.setModified(true);
+    if (m_store.categories().indexOf(path) < 0)
+        m_store.categories().add({path, icon, {}});
+}
+
+int CategoryEdits::relocate(const QString &oldPath, const QString &newPath)
+{
+    m_store.setModified(true);
+    if (oldPath == newPath)
+        return 0;
+
+    CategoryList &list = m_store.categories();
+    std::vector<CategoryEntry> moved;
+    for (int i = list.count() - 1; i >= 0; --i) {
+        if (const auto path = relocated(list.at(i).path, oldPath, newPath)) {
+            CategoryEntry entry = list.at(i);
+            entry.path = *path;
+            moved.insert(moved.begin(), std::move(entry));
+            list.removeAt(i);
+        }
+    }
+    for (CategoryEntry &entry : moved) {
+        if (list.indexOf(entry.path) < 0)
+            list.add(std::move(entry));
+    }
+
+    for (QString &expanded : m_store.expandedCategories()) {
+        if (const auto path = relocated(expanded, oldPath, newPath))
+            expanded = *path;
+    }
+
+    int changed = 0;
+    NoteCollection &notes = m_store.notes();
+    for (int i = 0; i < notes.count(); ++i) {
+        if (const auto path = relocated(notes[i].Kategorie, oldPath, newPath)) {
+            notes[i].Kategorie = *path;
+            ++changed;
+        }
+    }
+    return changed;
+}
+
+void CategoryEdits::removeCategory(const QString &path)
+{
+    m_store.setModified(true);
+    CategoryList &list = m_store.categories();
+    for (int i = list.count() - 1; i >= 0; --i) {
+        if (isInside(list.at(i).path, path))
+            list.removeAt(i);
+    }
+    m_store.expandedCategories().removeIf([&path](const QString &expanded) { return isInside(expanded, path); });
+}
+
+bool CategoryEdits::setIcon(const QString &path, int icon)
+{
+    CategoryList &list = m_store.categories();
+    const int at = list.indexOf(path);
+    if (at < 0)
+        return false;
+    CategoryEntry entry = list.at(at);
+    entry.icon = icon;
+    list.removeAt(at);
+    list.add(std::move(entry));
+    m_store.setModified(true);
+    return true;
+}
+
+int CategoryEdits::collectFromNotes()
+{
+    const int before = m_store.categories().count();
+    if (!CollectNoteCategories(m_store.categories(), m_store.notes()))
+        return 0;
+    m_store.setModified(true);
+    return m_store.categories().count() - before;
+}
+
+int CategoryEdits::moveNotes(const std::vector<int> &indices, const QString &targetPath)
+{
+    int changed = 0;
+    for (const int index : indices) {
+        TNotiz &note = m_store.notes()[index];
+        if (note.Kategorie != targetPath) {
+            note.Kategorie = targetPath;
+            ++changed;
+        }
+    }
+    m_store.setModified(true);
+    return changed;
+}
+
+std::vector<int> CategoryEdits::liveMarkedNotes() const
+{
+    std::vector<int> indices;
+    const NoteCollection &notes = m_store.notes();
+    for (int i = 0; i < notes.count(); ++i) {
+        if (notes[i].Deleted == 0 && notes[i].Marked)
+            indices.push_back(i);
+    }
+    return indices;
+}
+
+int CategoryEdits::createTreeNote(CategoryTree &tree)
+{
+    if (m_store.categories().indexOf(CategoryNames::Inbox) < 0) {
+        m_store.categories().add({CategoryNames::Inbox, CategoryIcons::Inbox, {}});
+        tree.RebuildCategoryTree(m_store);
+    }
+    const int index = m_store.createNote();
+    TNotiz &note = m_store.notes()[index];
+    note.Stichwort = CategoryTexts::TreeNoteTitle;
+    note.Kategorie = CategoryNames::Inbox;
+    note.Notiz = treeText(tree);
+    // The note joined the view before it had its title; its place in the order follows the title.
+    m_store.view().removeAt(m_store.view().positionOfIndex(index));
+    m_store.addToView(index);
+    m_store.setModified(true);
+    return index;
+}
+
+QString CategoryEdits::treeText(const CategoryTree &tree)
+{
+    QStringList lines;
+    for (const CategoryNode *node : tree.nodesInTreeOrder()) {
+        if (node == tree.allNode())
+            continue;
+        int depth = 0;
+        for (const CategoryNode *ancestor = node->parent(); ancestor; ancestor = ancestor->parent())
+            ++depth;
+        lines << QString(depth * IndentPerLevel, u' ') + node->name;
+    }
+    return lines.join(StoredLineBreak);
+}

@@ -1,0 +1,40 @@
+#include "CategoryMovePlan.h"
+
+#include "CategoryEdits.h"
+#include "CategoryNames.h"
+#include "CategoryTexts.h"
+
+namespace {
+constexpr QChar PathSeparator(u'\\');
+
+CategoryMovePlan refused(const QString &message)
+{
+    CategoryMovePlan plan;
+    plan.kind = CategoryMovePlan::Kind::Refused;
+    plan.message = message;
+    return plan;
+}
+} // namespace
+
+CategoryMovePlan CategoryMovePlan::forDrop(const QString &dragged, const QString &target)
+{
+    // Dropping on the empty part of the tree is no command: the user let go of the node.
+    if (dragged.isEmpty() || target.isEmpty() || target == dragged)
+        return {};
+    if (target.startsWith(dragged + PathSeparator))
+        return refused(CategoryTexts::CategoryBelowItself);
+    if (dragged == CategoryNames::All)
+        return refused(CategoryTexts::AllNotMovable);
+
+    const QString name = dragged.section(PathSeparator, -1);
+    const bool toMain = target == CategoryNames::All;
+    CategoryMovePlan plan;
+    plan.newPath = CategoryEdits::childPath(toMain ? QString() : target, name);
+    // A category dropped onto its own parent stays where it is; moving it would only claim to
+    // have rewritten its notes.
+    if (plan.newPath == dragged)
+        return {};
+    plan.kind = Kind::Move;
+    plan.shownTarget = toMain ? CategoryTexts::AsMainCategory : target + PathSeparator;
+    return plan;
+}
