@@ -1,0 +1,111 @@
+#include "ClipboardCapture.h"
+
+#include "app/AppSettings.h"
+#include "app/Hints.h"
+#include "app/MainMenu.h"
+#include "app/MainWindowLayout.h"
+#include "app/Session.h"
+#include "editing/EditingTexts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// The tray's command lets the shown window settle before the clipboard is read.
+constexpr int TrayStartDelayMs = 500;
+
+std::optional<QString> clipboardText()
+{
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    if (!data || !data->hasText())
+        return std::nullopt;
+    return data->text();
+}
+
+} // namespace
+
+ClipboardCapture::ClipboardCapture(MainWindowLayout &controls, Session &session, AppSettings &settings,
+                                   NoteCommandHooks hooks, QObject *parent)
+    : QObject(parent), m_controls(controls), m_session(session), m_settings(settings), m_hooks(std::move(hooks))
+{
+    connect(m_controls.bnCatchClipboard, &QToolButton::clicked, this, &ClipboardCapture::start);
+    connect(m_controls.sbCatchOne, &QToolButton::clicked, this, &ClipboardCapture::sbCatchOneClick);
+    // The note of the latest capture belongs to the file it was made in.
+    connect(&m_session, &Session::fileClosed, this, [this] { m_watch.forgetCaptureNote(); });
+    connect(&m_session, &Session::fileChanged, this, [this] { m_watch.forgetCaptureNote(); });
+}
+
+void ClipboardCapture::bindMenu(const MainMenu &menu)
+{
+    connect(menu.enableCommand(QStringLiteral("AusZwischenablagenderungen1")), &QAction::triggered, this,
+            &ClipboardCapture::start);
+    connect(menu.enableCommand(QStringLiteral("EinfangenausZwischenablage1")), &QAction::triggered, this,
+            &ClipboardCapture::startFromTray);
+}
+
+void ClipboardCapture::start()
+{
+    startWatching(std::nullopt);
+}
+
+void ClipboardCapture::startFromTree()
+{
+    startWatching(m_hooks.selectedCategoryPath());
+}
+
+void ClipboardCapture::startFromTray()
+{
+    m_hooks.restoreWindow();
+    QTimer::singleShot(TrayStartDelayMs, this, &ClipboardCapture::start);
+}
+
+void ClipboardCapture::startWatching(const std::optional<QString> &chosenCategory)
+{
+    if (!m_session.hasOpenFile())
+        return;
+    m_hooks.showNotice(EditingTexts::CaptureNotice, EditingTexts::CaptureNoticeKey);
+    m_watch.start(clipboardText().value_or(QString()), chosenCategory);
+    m_hooks.minimizeWindow();
+}
+
+void ClipboardCapture::setOneNoteMode(bool on)
+{
+    m_controls.sbCatchOne->setChecked(on);
+    SetHint(m_controls.sbCatchOne, on ? EditingTexts::CatchIntoOneNote : EditingTexts::CatchIntoSeveralNotes);
+}
+
+void ClipboardCapture::sbCatchOneClick(bool down)
+{
+    setOneNoteMode(down);
+    m_hooks.showNotice(EditingTexts::CatchOneNotice, EditingTexts::CatchOneNoticeKey);
+}
+
+bool ClipboardCapture::watchClipboard()
+{
+    if (!m_session.hasOpenFile())
+        return false;
+    // The button holds the mode: the options dialog and the user both set it there.
+    m_watch.setOneNoteMode(m_controls.sbCatchOne->isChecked());
+    const std::optional<ClipboardWatch::Capture> captured = m_watch.poll(clipboardText(), m_session.store());
+    if (!captured)
+        return false;
+    m_hooks.showNote(captured->noteIndex);
+    if (m_settings.textCopySignal())
+        QApplication::beep();
+    if (captured->categoryCreated)
+        m_hooks.rebuildCategoryTree();
+    if (!m_watch.hasChosenCategory() && m_hooks.selectedCategoryPath() != EditingTexts::CaptureCategory)
+        m_hooks.selectCategory(EditingTexts::CaptureCategory);
+    m_session.markModified();
+    m_hooks.noteCommandsChanged();
+    if (m_settings.showAfterOneCatch() && !m_watch.oneNoteMode()) {
+        m_watch.stop();
+        m_hooks.restoreWindow();
+    }
+    return true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "NoteCommandHooks.h"
+#include "editing/ClipboardWatch.h"
+
+#include <QObject>
+
+class AppSettings;
+class MainMenu;
+class Session;
+struct MainWindowLayout;
+
+// The clipboard capture on the desktop: started from the menus, it minimizes the window and turns
+// every text copied anywhere into a note, looked for on each tick of the main window's timer.
+class ClipboardCapture : public QObject
+{
+    Q_OBJECT
+
+public:
+    ClipboardCapture(MainWindowLayout &controls, Session &session, AppSettings &settings,
+                     NoteCommandHooks hooks, QObject *parent = nullptr);
+
+    // "Neu nach Änderung der &Zwischenablage" and the tray's "&Einfangen aus Zwischenablage".
+    void bindMenu(const MainMenu &menu);
+
+    void start();
+    // From the category tree: the captured notes go into its selected category.
+    void startFromTree();
+    // From the tray: the window is shown first and settles for a moment.
+    void startFromTray();
+    // The user switched one-note mode: the hint follows and the program notice explains the button.
+    void sbCatchOneClick(bool down);
+    // One-note mode as the settings have it: button state and hint, no notice.
+    void setOneNoteMode(bool on);
+
+    // The clipboard watch of timer1's tick: true when a text was captured.
+    bool watchClipboard();
+
+    const ClipboardWatch &watch() const { return m_watch; }
+
+private:
+    void startWatching(const std::optional<QString> &chosenCategory);
+
+    MainWindowLayout &m_controls;
+    Session &m_session;
+    AppSettings &m_settings;
+    NoteCommandHooks m_hooks;
+    ClipboardWatch m_watch;
+};

@@ -1,0 +1,184 @@
+#include "NoteCommands.h"
+
+#include "EditorPanel.h"
+#include "Interaction.h"
+#include "PrivacyScreen.h"
+#include "Tf_ChangeDate.h"
+#include "app/Clock.h"
+#include "app/GermanDates.h"
+#include "app/MainMenu.h"
+#include "app/MainWindowLayout.h"
+#include "app/Session.h"
+#include "editing/EditingTexts.h"
+#include "editing/NoteCreation.h"
+#include "editing/NoteText.h"
+#include "output/OpenDocument.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QToolButton>
+
+NoteCommands::NoteCommands(MainWindowLayout &controls, Session &session, Interaction &ui, EditorPanel &editor,
+                           PrivacyScreen &privacy, NoteCommandHooks hooks, ModalRunner runModal,
+                           QString settingsFilePath, QObject *parent)
+    : QObject(parent), m_controls(controls), m_session(session), m_ui(ui), m_editor(editor), m_privacy(privacy),
+      m_hooks(std::move(hooks)), m_runModal(std::move(runModal)), m_settingsFilePath(std::move(settingsFilePath))
+{
+    connect(m_controls.bnAdd, &QToolButton::clicked, this, &NoteCommands::newNote);
+    connect(m_controls.bnEdit, &QToolButton::clicked, this, &NoteCommands::editTitle);
+}
+
+void NoteCommands::bindMenu(const MainMenu &menu)
+{
+    const auto command = [this, &menu](const char *name, void (NoteCommands::*handler)()) {
+        connect(menu.enableCommand(QString::fromLatin1(name)), &QAction::triggered, this, handler);
+    };
+    command("MNU_AdresseNeu", &NoteCommands::newNote);
+    command("mnu_AusAblage", &NoteCommands::newNoteFromClipboard);
+    command("Duplizieren1", &NoteCommands::duplicate);
+    command("MNU_Edit", &NoteCommands::editTitle);
+    command("KopiereNotiztext2", &NoteCommands::copyText);
+    command("KopiereNotiztextmitBeschreibung2", &NoteCommands::copyTitleAndText);
+    command("AlsDateispeichern1", &NoteCommands::saveAsTextFile);
+}
+
+void NoteCommands::newNote()
+{
+    createNote(false);
+}
+
+void NoteCommands::newNoteFromClipboard()
+{
+    createNote(true);
+}
+
+void NoteCommands::createNote(bool fromClipboard)
+{
+    if (!m_session.hasOpenFile())
+        return;
+    const QString clipboardText = fromClipboard ? QGuiApplication::clipboard()->text() : QString();
+    if (fromClipboard && clipboardText.isEmpty()) {
+        m_ui.inform(EditingTexts::ClipboardWithoutText);
+        return;
+    }
+    const QString category = m_hooks.selectedCategoryPath();
+    if (const std::optional<QString> refusal = NoteCreation::refusal(category)) {
+        m_ui.inform(*refusal);
+        return;
+    }
+    m_session.markModified();
+    m_titleOfNewNote = true;
+    TNotiz note = NoteCreation::newRecord(category, EditingTexts::NewNoteTitle);
+    m_controls.pc1->setCurrentWidget(m_controls.TabNotiz);
+    m_editor.prepareNewNote();
+    if (fromClipboard)
+        NoteCreation::fillFromClipboard(note, clipboardText);
+    addAndShow(NoteCreation::add(m_session.store(), std::move(note)));
+}
+
+void NoteCommands::addAndShow(int index)
+{
+    m_hooks.showNote(index);
+    m_hooks.startTitleEdit(m_titleOfNewNote);
+    m_hooks.noteCommandsChanged();
+}
+
+void NoteCommands::editTitle()
+{
+    if (m_ui.keyboardModifiers().testFlag(Qt::ShiftModifier)) {
+        // The settings file, for those who change what no dialog offers.
+        OpenDocument(m_settingsFilePath);
+        return;
+    }
+    if (m_session.store().view().isEmpty())
+        return;
+    m_titleOfNewNote = false;
+    m_hooks.startTitleEdit(false);
+}
+
+void NoteCommands::duplicate()
+{
+    const int index = m_editor.shownNote();
+    if (index < 0)
+        return;
+    m_session.markModified();
+    TNotiz copy = NoteCreation::duplicateOf(m_session.store().notes()[index]);
+    m_controls.pc1->setCurrentWidget(m_controls.TabNotiz);
+    addAndShow(NoteCreation::add(m_session.store(), std::move(copy)));
+}
+
+const TNotiz *NoteCommands::readableNote(bool onlyWhileCovered)
+{
+    const int index = m_editor.shownNote();
+    if (index < 0)
+        return nullptr;
+    const TNotiz &note = m_session.store().notes()[index];
+    const bool guarded = !onlyWhileCovered || m_controls.bnPassword->isChecked();
+    if (guarded && !m_privacy.mayReadOut(note))
+        return nullptr;
+    return &note;
+}
+
+void NoteCommands::copyText()
+{
+    if (readableNote(true))
+        QGuiApplication::clipboard()->setText(m_controls.memo1->toPlainText());
+}
+
+void NoteCommands::copyTitleAndText()
+{
+    if (const TNotiz *note = readableNote(true))
+        QGuiApplication::clipboard()->setText(note->Stichwort + QStringLiteral("\n\n") +
+                                              m_controls.memo1->toPlainText());
+}
+
+void NoteCommands::saveAsTextFile()
+{
+    const QPlainTextEdit *memo = m_controls.memo1;
+    if (memo->toPlainText().isEmpty()) {
+        m_ui.inform(EditingTexts::NothingToSave);
+        return;
+    }
+    if (!readableNote(false))
+        return;
+    Interaction::FileRequest request;
+    request.caption = EditingTexts::SaveCaption;
+    request.filter = EditingTexts::TextFileFilter;
+    request.defaultSuffix = QStringLiteral("txt");
+    const std::optional<QString> chosen = m_ui.saveFileName(request);
+    if (!chosen)
+        return;
+    const QFileInfo info(*chosen);
+    const QString path = info.dir().filePath(info.completeBaseName() + QStringLiteral(".txt"));
+    const QTextCursor cursor = memo->textCursor();
+    // A selection gives its lines separated by U+2029; the file has LF.
+    const QString text = cursor.hasSelection()
+                             ? cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
+                             : memo->toPlainText();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+        m_ui.warn(EditingTexts::notWritten(path));
+}
+
+void NoteCommands::changeCreationDate()
+{
+    const int index = m_editor.shownNote();
+    if (index < 0)
+        return;
+    TNotiz &note = m_session.store().notes()[index];
+    const std::optional<QDateTime> created = GermanDates::parseStamp(note.CreateTime);
+    Tf_ChangeDate dialog(created ? created->date() : Clock::today(), m_controls.memo1->window());
+    if (m_runModal(dialog) != QDialog::Accepted)
+        return;
+    if (!NoteCreation::changeCreationDate(note, dialog.chosenDate(), dialog.lastIsCreate()))
+        return;
+    m_session.markModified();
+    m_hooks.refreshView();
+}

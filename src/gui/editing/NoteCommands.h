@@ -1,0 +1,59 @@
+#pragma once
+
+#include "NoteCommandHooks.h"
+
+#include <QObject>
+
+#include <functional>
+
+class EditorPanel;
+class Interaction;
+class MainMenu;
+class PrivacyScreen;
+class QDialog;
+class Session;
+class TNotiz;
+struct MainWindowLayout;
+
+// The commands on a note as a whole: a new note (empty or from the clipboard text), editing its
+// title, duplicating it, copying its text, saving it as a text file and changing its creation date.
+class NoteCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    using ModalRunner = std::function<int(QDialog &)>;
+
+    NoteCommands(MainWindowLayout &controls, Session &session, Interaction &ui, EditorPanel &editor,
+                 PrivacyScreen &privacy, NoteCommandHooks hooks, ModalRunner runModal,
+                 QString settingsFilePath, QObject *parent = nullptr);
+
+    // The entries of the menu "&Notiz" and the function bar's buttons.
+    void bindMenu(const MainMenu &menu);
+
+    void newNote();
+    void newNoteFromClipboard();
+    void editTitle();
+    void duplicate();
+    void copyText();
+    void copyTitleAndText();
+    void saveAsTextFile();
+    void changeCreationDate();
+
+private:
+    void createNote(bool fromClipboard);
+    void addAndShow(int index);
+    // The shown note, when it may be read out; else nothing (the user has been told why).
+    const TNotiz *readableNote(bool onlyWhileCovered);
+
+    MainWindowLayout &m_controls;
+    Session &m_session;
+    Interaction &m_ui;
+    EditorPanel &m_editor;
+    PrivacyScreen &m_privacy;
+    NoteCommandHooks m_hooks;
+    ModalRunner m_runModal;
+    QString m_settingsFilePath;
+    // Whether the title editor last opened for a new note; a duplicate keeps it.
+    bool m_titleOfNewNote = true;
+};

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "ScriptedInteraction.h"
+#include "app/AppSettings.h"
+#include "app/MainWindowLayout.h"
+#include "app/Session.h"
+#include "editing/ClipboardCapture.h"
+#include "editing/EditorPanel.h"
+#include "editing/NoteCommands.h"
+#include "editing/PrivacyScreen.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A window with the main window's controls and the editing panels wired as the main window wires
+// them: showing a note shows it in the editor and under the privacy screen.
+class EditingRig : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        settings = std::make_unique<AppSettings>(dir.filePath(QStringLiteral("quillbox.cfg")));
+        session.setCurrentFileName(dir.filePath(QStringLiteral("notizen.dbqbx")));
+        NoteCommandHooks hooks;
+        hooks.selectedCategoryPath = [this] { return selectedCategory; };
+        hooks.showNote = [this](int index) { show(index); };
+        hooks.startTitleEdit = [this](bool newNote) { titleEdits.push_back(newNote); };
+        hooks.selectCategory = [this](const QString &path) { selectedCategory = path; };
+        hooks.showNotice = [this](const QString &, const QString &key) { notices << key; };
+        editor = std::make_unique<EditorPanel>(controls, session, ui);
+        privacy = std::make_unique<PrivacyScreen>(controls, session, ui);
+        privacy->showNotice = hooks.showNotice;
+        commands = std::make_unique<NoteCommands>(controls, session, ui, *editor, *privacy, hooks,
+                                                  [this](QDialog &dialog) { return runDialog(dialog); },
+                                                  settings->file().path());
+        capture = std::make_unique<ClipboardCapture>(controls, session, *settings, hooks);
+        window.resize(900, 600);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    int addNote(const QString &title, const QString &stored, const QString &category = QStringLiteral("Privat"))
+    {
+        const int index = session.store().createNote();
+        TNotiz &note = session.store().notes()[index];
+        note.Stichwort = title;
+        note.Notiz = stored;
+        note.Kategorie = category;
+        return index;
+    }
+
+    void show(int index)
+    {
+        editor->showNote(index);
+        privacy->showNote(index);
+    }
+
+    // Keys typed into the focused editor.
+    void type(const QString &text)
+    {
+        controls.memo1->setFocus();
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(controls.memo1, &press);
+        }
+    }
+
+    void key(int code, Qt::KeyboardModifiers modifiers)
+    {
+        controls.memo1->setFocus();
+        QKeyEvent press(QEvent::KeyPress, code, modifiers);
+        QApplication::sendEvent(controls.memo1, &press);
+    }
+
+    const TNotiz &note(int index) const { return session.store().notes()[index]; }
+
+    std::function<int(QDialog &)> runDialog = [](QDialog &) { return int(QDialog::Rejected); };
+
+    QTemporaryDir dir;
+    std::unique_ptr<AppSettings> settings;
+    Session session;
+    ScriptedInteraction ui;
+    QMainWindow window;
+    MainWindowLayout controls{window};
+    std::unique_ptr<EditorPanel> editor;
+    std::unique_ptr<PrivacyScreen> privacy;
+    std::unique_ptr<NoteCommands> commands;
+    std::unique_ptr<ClipboardCapture> capture;
+    QString selectedCategory = QStringLiteral("Privat");
+    std::vector<bool> titleEdits;
+    QStringList notices;
+};
