@@ -1,11 +1,29 @@
 #include "CategoryPanel.h"
 
+#include "Interaction.h"
+#include "Tf_Icon.h"
+#include "Tf_KatNew.h"
+#include "app/BuiltInIcons.h"
 #include "app/Clock.h"
+#include "app/MainMenu.h"
 #include "app/MainWindowLayout.h"
 #include "app/Session.h"
+#include "app/WindowUtilities.h"
+#include "views/CategoryEdits.h"
+#include "views/CategoryMenuState.h"
+#include "views/CategoryMovePlan.h"
 #include "views/CategoryNames.h"
+#include "views/CategoryTexts.h"
 #include "views/NotesOfView.h"
 
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -16,6 +34,10 @@ namespace {
 const QString CategoryCommand = QStringLiteral("/K:");
 // A start category longer than this is cut, as the start-view record allows no more.
 constexpr int MaxStartCategoryLength = 255;
+// The note list puts the row where a drag of notes started into its drag data, as decimal text.
+const QString NoteRowMimeType = QStringLiteral("application/x-quillbox-note-row");
+// After a click on a category the program lets the window settle before anything else happens.
+constexpr int ClickPause = 200;
 
 // Resets the flag however the scope is left.
 class FlagGuard
@@ -30,17 +52,39 @@ private:
     bool &m_flag;
 };
 
+QString parentPathOf(const CategoryNode &node)
+{
+    return CategoryTree::CategoryPath(node.parent());
+}
+
 } // namespace
 
 CategoryPanel::CategoryPanel(MainWindowLayout &controls, Session &session, const QVector<QIcon> &icons,
-                             std::function<bool()> showAllInNode, QObject *parent)
-    : QObject(parent), m_controls(controls), m_session(session), m_icons(icons),
-      m_showAllInNode(std::move(showAllInNode))
+                             Interaction &ui, CategoryPanelHooks hooks, QObject *parent)
+    : QObject(parent), m_controls(controls), m_session(session), m_icons(icons), m_ui(ui),
+      m_hooks(std::move(hooks))
 {
-    connect(m_controls.TVKat, &QTreeWidget::currentItemChanged, this, &CategoryPanel::TVKatChange);
+    QTreeWidget *tree = m_controls.TVKat;
+    connect(tree, &QTreeWidget::currentItemChanged, this, &CategoryPanel::TVKatChange);
     connect(m_controls.SpeedButton1, &QToolButton::clicked, this, &CategoryPanel::expandAll);
     connect(m_controls.SpeedButton2, &QToolButton::clicked, this, &CategoryPanel::collapseAll);
+    connect(m_controls.Edit2, &QLineEdit::textEdited, this, &CategoryPanel::Edit2Change);
+    connect(m_controls.Edit2, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_controls.bnFindNext->setEnabled(text != CategoryNames::All);
+    });
+    connect(m_controls.bnFindNext, &QToolButton::clicked, this, &CategoryPanel::bnFindNextClick);
+    m_controls.Edit2->installEventFilter(this);
+
+    // Drops are taken apart by the panel itself; the tree never moves its items on its own.
+    tree->setDragEnabled(true);
+    tree->setAcceptDrops(true);
+    tree->viewport()->setAcceptDrops(true);
+    tree->setDragDropMode(QAbstractItemView::DragDrop);
+    tree->viewport()->installEventFilter(this);
+    buildPopup();
 }
+
+CategoryPanel::~CategoryPanel() = default;
 
 void CategoryPanel::showLoadedFile()
 {
@@ -105,6 +149,11 @@ CategoryNode *CategoryPanel::nodeOf(const QTreeWidgetItem *item) const
     return m_nodes.value(item, nullptr);
 }
 
+CategoryNode *CategoryPanel::selectedNode() const
+{
+    return nodeOf(m_controls.TVKat->currentItem());
+}
+
 void CategoryPanel::SetStartView(const QString &text)
 {
     const qsizetype at = text.toUpper().indexOf(CategoryCommand);
@@ -133,7 +182,7 @@ bool CategoryPanel::selectPath(const QString &path)
 
 QString CategoryPanel::selectedCategoryPath() const
 {
-    return CategoryTree::CategoryPath(nodeOf(m_controls.TVKat->currentItem()));
+    return CategoryTree::CategoryPath(selectedNode());
 }
 
 void CategoryPanel::SaveExpandedCategories()
@@ -145,18 +194,70 @@ void CategoryPanel::SaveExpandedCategories()
     m_tree.SaveExpandedCategories(m_session.store().expandedCategories());
 }
 
+bool CategoryPanel::giveFocus(QWidget *widget) const
+{
+    // Focus moves only in a shown window, and not while the user types a category name.
+    if (m_categorySearch || !m_controls.TVKat->window()->isVisible() || !widget->isVisible() ||
+        !widget->isEnabled())
+        return false;
+    widget->setFocus();
+    return true;
+}
+
 void CategoryPanel::TVKatChange()
 {
-    const CategoryNode *node = nodeOf(m_controls.TVKat->currentItem());
-    if (m_rebuilding || !node)
+    const CategoryNode *node = selectedNode();
+    if (!node)
+        return;
+    if (!m_categorySearch)
+        m_controls.Edit2->setText(node->name);
+    if (m_rebuilding)
         return;
     const QString path = CategoryTree::CategoryPath(node);
+    giveFocus(m_controls.sgNames);
     ViewChoice choice;
     choice.path = path;
-    choice.showAllInNode = m_showAllInNode();
+    choice.showAllInNode = m_hooks.showAllInNode();
+    choice.markedOnly = m_hooks.showOnlyMarked();
     NoteStore &store = m_session.store();
     store.showInView(NotesOfView(store.notes(), choice, Clock::today()));
     emit viewChanged(path);
+    // A new category starts a new search in the list.
+    QLineEdit *search = m_controls.txtSuchen;
+    if (search->isVisible() && search->isEnabled()) {
+        search->clear();
+        giveFocus(search);
+    }
+}
+
+void CategoryPanel::lblKatClick()
+{
+    QTreeWidget *tree = m_controls.TVKat;
+    tree->setEnabled(true);
+    QLineEdit *search = m_controls.txtSuchen;
+    const bool searchHadFocus = search->hasFocus();
+    const QString searchText = search->text();
+    if (!selectPath(CategoryNames::All))
+        return;
+    TVKatChange();
+    search->setText(searchText);
+    if (searchHadFocus) {
+        search->setFocus();
+        search->end(false);
+    }
+    tree->viewport()->update();
+}
+
+void CategoryPanel::goToCategoryOf(int noteIndex)
+{
+    const NoteStore &store = m_session.store();
+    if (noteIndex < 0 || noteIndex >= store.notes().count())
+        return;
+    const TNotiz note = store.notes()[noteIndex];
+    lblKatClick();
+    if (CategoryNode *node = m_tree.FindCategoryByText(m_tree.allNode(), note.Kategorie.toLower()))
+        selectPath(CategoryTree::CategoryPath(node));
+    m_controls.txtSuchen->setText(note.Stichwort);
 }
 
 void CategoryPanel::expandAll()
@@ -167,4 +268,448 @@ void CategoryPanel::expandAll()
 void CategoryPanel::collapseAll()
 {
     m_controls.TVKat->collapseAll();
+}
+
+// --- editing --------------------------------------------------------------------------------
+
+CategoryEdits CategoryPanel::beginEdit()
+{
+    SaveExpandedCategories();
+    m_tree.StoreCategoryList(m_session.store().categories());
+    return CategoryEdits(m_session.store());
+}
+
+void CategoryPanel::endEdit(const QString &selectAfter, bool refreshView)
+{
+    rebuildFromList(selectAfter, refreshView);
+    m_session.markModified();
+}
+
+void CategoryPanel::RebuildCategoryTree()
+{
+    const QString selected = selectedCategoryPath();
+    SaveExpandedCategories();
+    rebuildFromList(selected, false);
+}
+
+void CategoryPanel::rebuildFromList(const QString &selectAfter, bool refreshView)
+{
+    NoteStore &store = m_session.store();
+    m_tree.BuildCategoryTree(store.categories(), store.notes());
+    m_tree.RestoreExpandedCategories(store.expandedCategories());
+    m_tree.StoreCategoryList(store.categories());
+    fillWidget();
+
+    QTreeWidgetItem *item = m_items.value(m_tree.FindCategoryNode(selectAfter), nullptr);
+    if (item && !refreshView) {
+        FlagGuard rebuilding(m_rebuilding);
+        m_controls.TVKat->setCurrentItem(item);
+    } else if (!item || !selectPath(selectAfter)) {
+        selectPath(CategoryNames::All);
+    }
+    if (QTreeWidgetItem *current = m_controls.TVKat->currentItem())
+        m_controls.TVKat->scrollToItem(current);
+}
+
+bool CategoryPanel::nodeCommandsAllowed() const
+{
+    const CategoryNode *node = selectedNode();
+    return m_session.hasOpenFile() && node &&
+           CategoryMenuState::nodeCommandsEnabled(
+               {CategoryTree::CategoryPath(node), !node->parent(), !node->children().empty()});
+}
+
+QVector<QIcon> CategoryPanel::dialogIcons() const
+{
+    // The pictures of the user's own strip are for the note list's marks, not for categories.
+    return m_icons.mid(0, BuiltInCategoryIconCount);
+}
+
+void CategoryPanel::askNewCategory(const QString &parentPath, const QString &caption, int icon)
+{
+    Tf_KatNew dialog(dialogIcons(), caption, icon, m_controls.TVKat->window());
+    if (m_hooks.runModal(dialog) != QDialog::Accepted)
+        return;
+    if (dialog.name().isEmpty()) {
+        m_ui.inform(CategoryTexts::NameMissing);
+        return;
+    }
+    const QString path = CategoryEdits::childPath(parentPath, dialog.name());
+    beginEdit().addCategory(path, dialog.icon());
+    endEdit(path, true);
+}
+
+void CategoryPanel::newMainCategory()
+{
+    if (m_session.hasOpenFile())
+        askNewCategory({}, CategoryTexts::NewMainCaption, CategoryIcons::Main);
+}
+
+void CategoryPanel::newSubCategory()
+{
+    if (nodeCommandsAllowed())
+        askNewCategory(selectedCategoryPath(), CategoryTexts::NewSubCaption + selectedNode()->name,
+                       CategoryIcons::Sub);
+}
+
+void CategoryPanel::renameCategory()
+{
+    if (!nodeCommandsAllowed())
+        return;
+    const CategoryNode &node = *selectedNode();
+    const std::optional<QString> name =
+        m_ui.inputText(CategoryTexts::RenameCaption, CategoryTexts::RenamePrompt, node.name);
+    if (!name)
+        return;
+    if (name->isEmpty()) {
+        m_ui.inform(CategoryTexts::NameMissing);
+        return;
+    }
+    const QString oldPath = CategoryTree::CategoryPath(&node);
+    const QString newPath = CategoryEdits::childPath(parentPathOf(node), *name);
+    const int changed = beginEdit().relocate(oldPath, newPath);
+    endEdit(newPath, false);
+    emit noteCategoriesChanged();
+    if (changed > 0)
+        m_ui.inform(QString::number(changed) + CategoryTexts::RenamedInNotes);
+}
+
+void CategoryPanel::deleteCategory()
+{
+    if (!nodeCommandsAllowed())
+        return;
+    const CategoryNode &node = *selectedNode();
+    if (m_ui.ask(CategoryTexts::DeleteQuestion.arg(node.name), Interaction::Buttons::YesNo,
+                 Interaction::Icon::Question, CategoryTexts::DeleteCaption) != Interaction::Answer::Yes)
+        return;
+    const QString parentPath = parentPathOf(node);
+    beginEdit().removeCategory(CategoryTree::CategoryPath(&node));
+    endEdit(parentPath.isEmpty() ? CategoryNames::All : parentPath, true);
+}
+
+void CategoryPanel::assignIcon()
+{
+    const CategoryNode *node = selectedNode();
+    if (!m_session.hasOpenFile() || !node)
+        return;
+    const QString path = CategoryTree::CategoryPath(node);
+    if (path == CategoryNames::All) {
+        m_ui.inform(CategoryTexts::NoIconForAll);
+        return;
+    }
+    Tf_Icon dialog(dialogIcons(), node->icon, m_controls.TVKat->window());
+    if (m_hooks.runModal(dialog) != QDialog::Accepted)
+        return;
+    beginEdit().setIcon(path, dialog.icon());
+    endEdit(path, false);
+}
+
+void CategoryPanel::categoriesFromFile()
+{
+    if (!m_session.hasOpenFile())
+        return;
+    const QString selected = selectedCategoryPath();
+    const int added = beginEdit().collectFromNotes();
+    if (added > 0)
+        endEdit(selected, false);
+    m_ui.inform(QString::number(added) + CategoryTexts::CollectedFromFile);
+}
+
+void CategoryPanel::categoryTreeAsText()
+{
+    if (!m_session.hasOpenFile())
+        return;
+    CategoryEdits edits = beginEdit();
+    const int index = edits.createTreeNote(m_tree);
+    fillWidget();
+    m_session.markModified();
+    selectPath(CategoryNames::Inbox);
+    emit noteCreated(m_session.store().notes()[index].ID);
+    m_controls.pc1->setCurrentWidget(m_controls.TabNotiz);
+    m_controls.memo1->setFocus();
+}
+
+void CategoryPanel::toggleShowAllInNode()
+{
+    m_hooks.setShowAllInNode(!m_hooks.showAllInNode());
+    TVKatChange();
+}
+
+// --- drag and drop --------------------------------------------------------------------------
+
+void CategoryPanel::dropCategory(const QString &targetPath)
+{
+    const CategoryNode *node = selectedNode();
+    if (!node)
+        return;
+    const QString dragged = CategoryTree::CategoryPath(node);
+    const CategoryMovePlan plan = CategoryMovePlan::forDrop(dragged, targetPath);
+    if (plan.kind == CategoryMovePlan::Kind::Refused)
+        m_ui.inform(plan.message);
+    if (plan.kind != CategoryMovePlan::Kind::Move)
+        return;
+    if (m_hooks.askMove() &&
+        m_ui.ask(CategoryTexts::MoveCategoryQuestion.arg(node->name, plan.shownTarget), Interaction::Buttons::YesNo,
+                 Interaction::Icon::Question, CategoryTexts::MoveCategoryCaption) != Interaction::Answer::Yes)
+        return;
+    const int changed = beginEdit().relocate(dragged, plan.newPath);
+    endEdit(plan.newPath, false);
+    emit noteCategoriesChanged();
+    if (changed > 0)
+        m_ui.inform(QString::number(changed) + CategoryTexts::MovedInNotes);
+}
+
+void CategoryPanel::dropNotes(int sourceRow, const QString &targetPath)
+{
+    if (targetPath == CategoryNames::All) {
+        m_ui.inform(CategoryTexts::NotesOntoAll);
+        return;
+    }
+    if (targetPath.isEmpty()) {
+        m_ui.inform(CategoryTexts::NotesOntoNothing);
+        return;
+    }
+    NoteStore &store = m_session.store();
+    CategoryEdits edits(store);
+    const bool ask = m_hooks.askMove();
+    if (m_hooks.markedCount() == 0) {
+        if (sourceRow < 0 || sourceRow >= store.view().count())
+            return;
+        const int index = store.RowToIndex(sourceRow);
+        const bool shift = m_ui.keyboardModifiers().testFlag(Qt::ShiftModifier);
+        if (!shift && ask &&
+            m_ui.ask(CategoryTexts::MoveNoteQuestion.arg(store.notes()[index].Stichwort, targetPath),
+                     Interaction::Buttons::YesNo, Interaction::Icon::Question,
+                     CategoryTexts::MoveNotesCaption) != Interaction::Answer::Yes)
+            return;
+        edits.moveNotes({index}, targetPath);
+        m_session.markModified();
+        TVKatChange();
+    } else {
+        if (ask && m_ui.ask(CategoryTexts::MoveMarkedQuestion.arg(targetPath), Interaction::Buttons::YesNo,
+                            Interaction::Icon::Question,
+                            CategoryTexts::MoveNotesCaption) != Interaction::Answer::Yes)
+            return;
+        // The list keeps showing the moved notes until it is filled anew.
+        edits.moveNotes(edits.liveMarkedNotes(), targetPath);
+        m_session.markModified();
+    }
+    emit notesMoved(sourceRow);
+}
+
+QString CategoryPanel::pathAt(const QPoint &position) const
+{
+    return CategoryTree::CategoryPath(nodeOf(m_controls.TVKat->itemAt(position)));
+}
+
+bool CategoryPanel::treeDragEvent(QEvent *event)
+{
+    auto *drop = static_cast<QDropEvent *>(event);
+    const QMimeData *data = drop->mimeData();
+    const bool notes = data && data->hasFormat(NoteRowMimeType);
+    const bool category = drop->source() == m_controls.TVKat;
+    if (!m_session.hasOpenFile() || (!notes && !category)) {
+        drop->ignore();
+        return true;
+    }
+    const QString target = pathAt(drop->position().toPoint());
+    if (event->type() == QEvent::DragEnter) {
+        drop->acceptProposedAction();
+        return true;
+    }
+    if (event->type() == QEvent::DragMove) {
+        // The paper bin and the resubmissions take neither notes nor categories.
+        if (target == CategoryNames::PaperBin || target == CategoryNames::Resubmissions)
+            drop->ignore();
+        else
+            drop->acceptProposedAction();
+        return true;
+    }
+    // The drop itself: taken here, so the tree never rearranges its items by itself. The command
+    // runs once the drag has ended: it asks questions and rebuilds the tree the drag started from.
+    drop->setDropAction(Qt::IgnoreAction);
+    drop->accept();
+    if (notes) {
+        bool ok = false;
+        const int row = QString::fromLatin1(data->data(NoteRowMimeType)).toInt(&ok);
+        if (ok)
+            QTimer::singleShot(0, this, [this, row, target] { dropNotes(row, target); });
+    } else {
+        QTimer::singleShot(0, this, [this, target] { dropCategory(target); });
+    }
+    return true;
+}
+
+bool CategoryPanel::treeMouseEvent(QEvent *event)
+{
+    auto *press = static_cast<QMouseEvent *>(event);
+    if (!m_session.hasOpenFile())
+        return false;
+    QTreeWidgetItem *item = m_controls.TVKat->itemAt(press->position().toPoint());
+    if (press->button() == Qt::RightButton) {
+        if (item)
+            m_controls.TVKat->setCurrentItem(item);
+        if (selectedNode())
+            preparedPopup()->popup(press->globalPosition().toPoint());
+        return true;
+    }
+    if (press->button() == Qt::LeftButton && item && nodeOf(item) != m_tree.allNode())
+        QTimer::singleShot(0, this, [] { WaitMilliseconds(ClickPause, true); });
+    return false;
+}
+
+bool CategoryPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_controls.TVKat->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            return treeMouseEvent(event);
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return treeDragEvent(event);
+        default:
+            return false;
+        }
+    }
+    if (watched == m_controls.Edit2) {
+        QLineEdit *edit = m_controls.Edit2;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            // Queued: a click that brought the focus would place the caret over the selection.
+            if (!m_categorySearch)
+                QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+            break;
+        case QEvent::MouseButtonRelease:
+            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+            break;
+        case QEvent::FocusOut:
+            if (const CategoryNode *node = selectedNode())
+                edit->setText(node->name);
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// --- category search ------------------------------------------------------------------------
+
+void CategoryPanel::Edit2Change(const QString &text)
+{
+    FlagGuard searching(m_categorySearch);
+    if (const CategoryNode *node = m_tree.FindCategoryByText(m_tree.allNode(), text.toLower()))
+        selectPath(CategoryTree::CategoryPath(node));
+}
+
+void CategoryPanel::bnFindNextClick()
+{
+    FlagGuard searching(m_categorySearch);
+    const CategoryNode *start = m_tree.nodeAfter(selectedNode());
+    CategoryNode *found =
+        start ? m_tree.FindNextCategoryByName(start, m_controls.Edit2->text().toLower()) : nullptr;
+    if (found)
+        m_controls.TVKat->setCurrentItem(m_items.value(found));
+    else
+        m_controls.bnFindNext->setEnabled(false);
+}
+
+// --- menus ----------------------------------------------------------------------------------
+
+void CategoryPanel::buildPopup()
+{
+    popTV = new QMenu(m_controls.TVKat);
+    popTV->setObjectName(QStringLiteral("popTV"));
+    const auto add = [this](const char *name, const QString &caption, void (CategoryPanel::*command)()) {
+        QAction *action = popTV->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        if (command)
+            connect(action, &QAction::triggered, this, command);
+        m_popupActions.insert(action->objectName(), action);
+        return action;
+    };
+    add("Kategorie1", {}, nullptr);
+    popTV->addSeparator();
+    add("NeueHauptkategorie1", {}, &CategoryPanel::newMainCategory);
+    add("BearbeiteUnterkategorie1", {}, &CategoryPanel::renameCategory);
+    add("LscheUnterkategorie1", {}, &CategoryPanel::deleteCategory);
+    popTV->addSeparator();
+    add("NeueUnterkategorie1", {}, &CategoryPanel::newSubCategory);
+    popTV->addSeparator();
+    add("mnu_AssignIcon", QStringLiteral("Icon zuweisen"), &CategoryPanel::assignIcon);
+    popTV->addSeparator();
+    connect(add("mnu_CatchFromClipboard", QStringLiteral("Einfangen aus Zwischenablage"), nullptr),
+            &QAction::triggered, this, &CategoryPanel::catchFromClipboardRequested);
+    popTV->addSeparator();
+    add("mnu_ShowAllInNode", QStringLiteral("Unterkategorie-Stichwörter zeigen"),
+        &CategoryPanel::toggleShowAllInNode)
+        ->setCheckable(true);
+    connect(add("mnu_delPaperbin", QStringLiteral("Papierkorb leeren"), nullptr), &QAction::triggered, this,
+            &CategoryPanel::emptyPaperBinRequested);
+}
+
+QMenu *CategoryPanel::preparedPopup()
+{
+    const CategoryNode *node = selectedNode();
+    if (!node)
+        return popTV;
+    const CategoryMenuState state = CategoryMenuState::forPopup(
+        {CategoryTree::CategoryPath(node), !node->parent(), !node->children().empty()}, m_hooks.showAllInNode());
+    const auto show = [this](const char *name, bool visible, const QString &caption = {}) {
+        QAction *action = m_popupActions.value(QString::fromLatin1(name));
+        action->setVisible(visible);
+        if (!caption.isNull())
+            action->setText(caption);
+        return action;
+    };
+    show("Kategorie1", true, state.nodeCaption);
+    show("NeueHauptkategorie1", state.newMainVisible, state.newMainCaption);
+    show("BearbeiteUnterkategorie1", state.renameVisible, state.renameCaption);
+    show("LscheUnterkategorie1", state.deleteVisible, state.deleteCaption);
+    show("NeueUnterkategorie1", state.newSubVisible, state.newSubCaption);
+    show("mnu_AssignIcon", state.assignIconVisible);
+    show("mnu_CatchFromClipboard", state.catchFromClipboardVisible);
+    show("mnu_ShowAllInNode", state.showAllInNodeVisible)->setChecked(state.showAllInNodeChecked);
+    show("mnu_delPaperbin", state.emptyPaperBinVisible);
+    return popTV;
+}
+
+void CategoryPanel::bindCategoryMenu(const MainMenu &menu)
+{
+    m_menu = &menu;
+    const auto bind = [this, &menu](const char *name, void (CategoryPanel::*command)()) {
+        connect(menu.enableCommand(QString::fromLatin1(name)), &QAction::triggered, this, command);
+    };
+    bind("newMainCategory", &CategoryPanel::newMainCategory);
+    bind("newSubCategory", &CategoryPanel::newSubCategory);
+    bind("renameCategory", &CategoryPanel::renameCategory);
+    bind("deleteCategory", &CategoryPanel::deleteCategory);
+    bind("assignCategoryIcon", &CategoryPanel::assignIcon);
+    bind("mnu_KatFromFile", &CategoryPanel::categoriesFromFile);
+    bind("Alleanzeigen1", &CategoryPanel::lblKatClick);
+    bind("mnu_ShowSubKat", &CategoryPanel::toggleShowAllInNode);
+    bind("mnu_KatTree", &CategoryPanel::categoryTreeAsText);
+
+    connect(menu.menu(QStringLiteral("mnu_Kategorie")), &QMenu::aboutToShow, this,
+            &CategoryPanel::updateCategoryMenu);
+    connect(menu.menu(QStringLiteral("Ansicht1")), &QMenu::aboutToShow, this, [this] {
+        m_menu->action(QStringLiteral("mnu_ShowSubKat"))->setChecked(m_hooks.showAllInNode());
+    });
+    // The menu has nothing to work on without an open file.
+    const auto followFile = [this] {
+        m_menu->menu(QStringLiteral("mnu_Kategorie"))->menuAction()->setEnabled(m_session.hasOpenFile());
+    };
+    connect(&m_session, &Session::currentFileNameChanged, this, followFile);
+    connect(&m_session, &Session::fileChanged, this, followFile);
+    followFile();
+}
+
+void CategoryPanel::updateCategoryMenu()
+{
+    const bool nodeCommands = nodeCommandsAllowed();
+    for (const char *name : {"newSubCategory", "renameCategory", "deleteCategory", "assignCategoryIcon"})
+        m_menu->action(QString::fromLatin1(name))->setEnabled(nodeCommands);
+    m_menu->action(QStringLiteral("newMainCategory"))->setEnabled(m_session.hasOpenFile());
+    m_menu->action(QStringLiteral("mnu_KatFromFile"))->setEnabled(m_session.store().LiveNoteCount() > 0);
 }

@@ -9,22 +9,49 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
+class CategoryEdits;
+class Interaction;
+class MainMenu;
+class QAction;
+class QDialog;
+class QMenu;
+class QMimeData;
+class QPoint;
 class QTreeWidgetItem;
 class Session;
 struct MainWindowLayout;
 
+// What the tree panel asks of the rest of the program.
+struct CategoryPanelHooks
+{
+    // Whether a category also shows the notes of its sub-categories, and changing that option.
+    std::function<bool()> showAllInNode;
+    std::function<void(bool)> setShowAllInNode;
+    // Whether moving notes or categories by drag and drop asks first.
+    std::function<bool()> askMove;
+    // The number of marked notes as the marked-count panel shows it.
+    std::function<int()> markedCount;
+    // Whether the view shows only the marked notes of a category.
+    std::function<bool()> showOnlyMarked;
+    // Runs one of our dialogs modally; returns its result code.
+    std::function<int(QDialog &)> runModal;
+};
+
 // The category tree at the left of the main window: shows the open file's category tree in
-// `TVKat` and fills the view list with the notes of the selected node.
+// `TVKat`, fills the view list with the notes of the selected node, and carries the commands that
+// change categories (menu "&Kategorie", the tree's popup menu, drag and drop, the category search
+// field `Edit2`).
 class CategoryPanel : public QObject
 {
     Q_OBJECT
 
 public:
-    // `icons` are the category icons by number; `showAllInNode` answers whether a category also
-    // shows the notes of its sub-categories.
-    CategoryPanel(MainWindowLayout &controls, Session &session, const QVector<QIcon> &icons,
-                  std::function<bool()> showAllInNode, QObject *parent = nullptr);
+    // `icons` are the category icons by number.
+    CategoryPanel(MainWindowLayout &controls, Session &session, const QVector<QIcon> &icons, Interaction &ui,
+                  CategoryPanelHooks hooks, QObject *parent = nullptr);
+    ~CategoryPanel() override;
 
     // After a file was loaded or created: builds the tree, expands the nodes that were expanded
     // when the file was saved and selects the start category (or "*.* Alle").
@@ -39,33 +66,104 @@ public:
     QString selectedCategoryPath() const;
     // Remembers the expanded nodes in the store, for saving.
     void SaveExpandedCategories();
+    // Builds the tree anew from the category list after others changed the list or gave notes
+    // new categories; expansion and selection stay.
+    void RebuildCategoryTree();
 
     // The selection handler: fills the view list for the selected node.
     void TVKatChange();
+    // Shows all notes: selects "*.* Alle" and keeps what the incremental search field holds.
+    void lblKatClick();
+    // Shows all notes and selects the category of this note (collection index); the note's title
+    // goes into the incremental search field, which finds it in the list.
+    void goToCategoryOf(int noteIndex);
+
+    // Connects the menu "&Kategorie", "Alle Notizen a&nzeigen", the sub-category option of the
+    // menu "Ansicht" and "Kategorienbaum als Text erzeugen".
+    void bindCategoryMenu(const MainMenu &menu);
+
+    // The category commands.
+    void newMainCategory();
+    void newSubCategory();
+    void renameCategory();
+    void deleteCategory();
+    void assignIcon();
+    void categoriesFromFile();
+    void categoryTreeAsText();
+    void toggleShowAllInNode();
+
+    // A drop onto the node of this path (empty: onto no node) of the selected category, or of
+    // the note list's notes whose drag started in `sourceRow`.
+    void dropCategory(const QString &targetPath);
+    void dropNotes(int sourceRow, const QString &targetPath);
+
+    // The tree's popup menu `popTV`, made ready for the selected node.
+    QMenu *preparedPopup();
 
     const CategoryTree &tree() const { return m_tree; }
 
 signals:
     // The view list was refilled with the notes of this category.
     void viewChanged(const QString &categoryPath);
+    // Notes' category paths were rewritten: the current note and the status panels must be shown
+    // anew.
+    void noteCategoriesChanged();
+    // Notes dropped from the note list were moved; the row where the drag started.
+    void notesMoved(int sourceRow);
+    // A note was created and belongs in the view: the note list makes it the current row.
+    void noteCreated(int noteId);
+    // The popup's commands that other parts of the program carry out.
+    void catchFromClipboardRequested();
+    void emptyPaperBinRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fillWidget();
     void addItems(QTreeWidgetItem *parent, const std::vector<std::unique_ptr<CategoryNode>> &nodes);
     QTreeWidgetItem *makeItem(CategoryNode &node);
     CategoryNode *nodeOf(const QTreeWidgetItem *item) const;
+    CategoryNode *selectedNode() const;
     bool selectPath(const QString &path);
     void expandAll();
     void collapseAll();
 
+    // Brings the list up to the tree before an edit, and the tree and the widget up to the list
+    // after it. The node of `selectAfter` is selected; `refreshView` fills the note list for it,
+    // otherwise the list keeps what it shows (the notes did not change their category's node).
+    CategoryEdits beginEdit();
+    void endEdit(const QString &selectAfter, bool refreshView);
+    void rebuildFromList(const QString &selectAfter, bool refreshView);
+    void askNewCategory(const QString &parentPath, const QString &caption, int icon);
+    bool nodeCommandsAllowed() const;
+    QVector<QIcon> dialogIcons() const;
+
+    void buildPopup();
+    void updateCategoryMenu();
+    void Edit2Change(const QString &text);
+    void bnFindNextClick();
+    bool treeMouseEvent(QEvent *event);
+    bool treeDragEvent(QEvent *event);
+    QString pathAt(const QPoint &position) const;
+    bool giveFocus(QWidget *widget) const;
+
     MainWindowLayout &m_controls;
     Session &m_session;
     const QVector<QIcon> &m_icons;
-    std::function<bool()> m_showAllInNode;
+    Interaction &m_ui;
+    CategoryPanelHooks m_hooks;
     CategoryTree m_tree;
     QHash<CategoryNode *, QTreeWidgetItem *> m_items;
     QHash<const QTreeWidgetItem *, CategoryNode *> m_nodes;
     // Set while the program itself fills or changes the tree, so the selection handler keeps still.
     bool m_rebuilding = false;
+    // Set while the category search moves the selection: the search field keeps its text and the
+    // focus stays where the user types.
+    bool m_categorySearch = false;
     QString m_pendingStartCategory;
+
+    QMenu *popTV = nullptr;
+    QHash<QString, QAction *> m_popupActions;
+    const MainMenu *m_menu = nullptr;
 };

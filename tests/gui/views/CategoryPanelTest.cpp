@@ -1,4 +1,8 @@
 #include "views/CategoryPanel.h"
+#include "../app/ModalDriver.h"
+#include "ScriptedInteraction.h"
+#include "app/BuiltInIcons.h"
+#include "views/CategoryEdits.h"
 #include "app/MainMenu.h"
 #include "app/MainWindowLayout.h"
 #include "app/Session.h"
@@ -8,7 +12,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -97,12 +106,26 @@ protected:
         tree().setCurrentItem(node);
     }
 
+    CategoryPanelHooks hooks()
+    {
+        CategoryPanelHooks hooks;
+        hooks.showAllInNode = [this] { return showAllInNode; };
+        hooks.setShowAllInNode = [this](bool on) { showAllInNode = on; };
+        hooks.askMove = [this] { return askMove; };
+        hooks.markedCount = [this] { return int(CategoryEdits(session.store()).liveMarkedNotes().size()); };
+        hooks.showOnlyMarked = [] { return false; };
+        hooks.runModal = [](QDialog &dialog) { return dialog.exec(); };
+        return hooks;
+    }
+
     QMainWindow window;
     MainWindowLayout controls{window};
     Session session;
     QVector<QIcon> icons;
+    ScriptedInteraction ui;
     bool showAllInNode = true;
-    CategoryPanel categories{controls, session, icons, [this] { return showAllInNode; }};
+    bool askMove = true;
+    CategoryPanel categories{controls, session, icons, ui, hooks()};
     NoteListPanel list{controls, session, icons};
 };
 
@@ -362,5 +385,324 @@ INSTANTIATE_TEST_SUITE_P(Categories, EmptyViewTest,
                                            EmptyViewCase{"@ Papierkorb", "Der Papierkorb ist leer."},
                                            EmptyViewCase{"@ Eingang", "Der Ordner \"Eingang\" ist leer."},
                                            EmptyViewCase{"Privat", ""}));
+
+// The tree of an open file with notes in "Arbeit", "Arbeit\Kunden" (one of them in the paper bin),
+// "Arbeitsplatz" and "Privat", and the category commands on it.
+class CategoryCommandsTest : public CategoryPanelTest
+{
+protected:
+    CategoryCommandsTest()
+    {
+        icons = BuiltInCategoryIcons();
+        session.setCurrentFileName(QStringLiteral("/tmp/notizen.dbqbx"));
+        addNote(QStringLiteral("Chef"), QStringLiteral("Arbeit"));
+        addNote(QStringLiteral("Kunde"), QStringLiteral("Arbeit\\Kunden"));
+        addNote(QStringLiteral("Alter Kunde"), QStringLiteral("Arbeit\\Kunden"), 2);
+        addNote(QStringLiteral("Tisch"), QStringLiteral("Arbeitsplatz"));
+        addNote(QStringLiteral("Urlaub"), QStringLiteral("Privat"));
+        categories.showLoadedFile();
+        session.setModified(false);
+    }
+
+    QStringList noteCategories()
+    {
+        QStringList paths;
+        for (const TNotiz &note : session.store().notes())
+            paths << note.Kategorie;
+        return paths;
+    }
+
+    int listedIcon(const QString &path)
+    {
+        const CategoryList &list = session.store().categories();
+        const int at = list.indexOf(path);
+        return at < 0 ? -1 : list.at(at).icon;
+    }
+
+    // The row of the note list that shows this title.
+    int rowOf(const QString &title)
+    {
+        const int row = int(rows().indexOf(title));
+        EXPECT_GE(row, 0) << title.toStdString();
+        return row;
+    }
+};
+
+TEST_F(CategoryCommandsTest, NewCategoriesComeFromTheDialog)
+{
+    ModalDriver::whenShown([](QDialog &dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Neue Hauptkategorie anlegen..."));
+        auto *iconList = ModalDriver::control<QListWidget>(dialog, "cbIcon");
+        EXPECT_EQ(iconList->count(), 94);
+        EXPECT_EQ(iconList->currentRow(), 0);
+        iconList->setCurrentRow(5);
+        ModalDriver::control<QLineEdit>(dialog, "edName")->setText(QStringLiteral("Hobby"));
+        dialog.accept();
+    });
+    categories.newMainCategory();
+    EXPECT_EQ(categories.selectedCategoryPath(), QStringLiteral("Hobby"));
+    EXPECT_EQ(names().mid(3), (QStringList{"Arbeit", "Arbeitsplatz", "Hobby", "Privat"}));
+    EXPECT_EQ(listedIcon(QStringLiteral("Hobby")), 5);
+    EXPECT_TRUE(session.isModified());
+
+    ModalDriver::whenShown([](QDialog &dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Neue Unterkategorie für: Hobby"));
+        EXPECT_EQ(ModalDriver::control<QListWidget>(dialog, "cbIcon")->currentRow(), 1);
+        ModalDriver::control<QLineEdit>(dialog, "edName")->setText(QStringLiteral("Angeln"));
+        dialog.accept();
+    });
+    categories.newSubCategory();
+    EXPECT_EQ(categories.selectedCategoryPath(), QStringLiteral("Hobby\\Angeln"));
+    EXPECT_EQ(listedIcon(QStringLiteral("Hobby\\Angeln")), 1);
+
+    // OK without a name, or cancel: nothing changes.
+    const int entries = session.store().categories().count();
+    ModalDriver::whenShown([](QDialog &dialog) { dialog.accept(); });
+    categories.newMainCategory();
+    ModalDriver::whenShown([](QDialog &dialog) {
+        ModalDriver::control<QLineEdit>(dialog, "edName")->setText(QStringLiteral("Nie"));
+        dialog.reject();
+    });
+    categories.newMainCategory();
+    EXPECT_EQ(ui.texts(), QStringList{"Sie müssen eine Bezeichnung für die Kategorie eingeben!"});
+    EXPECT_EQ(session.store().categories().count(), entries);
+}
+
+TEST_F(CategoryCommandsTest, IconDialogChangesOnlyTheNodeItself)
+{
+    select(QStringLiteral("Arbeit"));
+    ModalDriver::whenShown([](QDialog &dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Icon zuweisen..."));
+        auto *iconList = ModalDriver::control<QListWidget>(dialog, "cbIcon");
+        EXPECT_EQ(iconList->currentRow(), 0);
+        iconList->setCurrentRow(42);
+        dialog.accept();
+    });
+    categories.assignIcon();
+    EXPECT_EQ(listedIcon(QStringLiteral("Arbeit")), 42);
+    EXPECT_EQ(listedIcon(QStringLiteral("Arbeit\\Kunden")), 1);
+    EXPECT_EQ(categories.selectedCategoryPath(), QStringLiteral("Arbeit"));
+    EXPECT_TRUE(session.isModified());
+
+    select(QStringLiteral("*.* Alle"));
+    categories.assignIcon();
+    EXPECT_EQ(ui.texts(), QStringList{"Dem Eintrag \"*.* Alle\" können Sie kein Icon zuweisen!"});
+}
+
+TEST_F(CategoryCommandsTest, RenameRewritesTheNotesAndDeleteKeepsThem)
+{
+    select(QStringLiteral("Arbeit"));
+    ui.enter(QStringLiteral("Job"));
+    categories.renameCategory();
+    EXPECT_EQ(noteCategories(), (QStringList{"Job", "Job\\Kunden", "Job\\Kunden", "Arbeitsplatz", "Privat"}));
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("3 Kategorie-Bezeichnungen in Notizen wurden entsprechend angepaßt!"));
+    EXPECT_EQ(categories.selectedCategoryPath(), QStringLiteral("Job"));
+    EXPECT_NE(item(QStringLiteral("Job\\Kunden")), nullptr);
+    EXPECT_EQ(item(QStringLiteral("Arbeit")), nullptr);
+
+    ui.clear();
+    ui.answer(Interaction::Answer::No);
+    categories.deleteCategory();
+    ui.answer(Interaction::Answer::Yes);
+    categories.deleteCategory();
+    EXPECT_EQ(ui.texts(), QStringList(2, QStringLiteral("Wollen Sie die aktuelle Kategorie \r\rJob\r\rwirklich löschen?")));
+    EXPECT_EQ(item(QStringLiteral("Job")), nullptr);
+    EXPECT_EQ(categories.selectedCategoryPath(), QStringLiteral("*.* Alle"));
+    EXPECT_EQ(noteCategories()[0], QStringLiteral("Job"));
+
+    // The notes bring their categories back.
+    ui.clear();
+    categories.categoriesFromFile();
+    categories.categoriesFromFile();
+    EXPECT_EQ(ui.texts(), (QStringList{"2 Kategorie(n) wurde(n) aus der Datei hinzugefügt!",
+                                       "0 Kategorie(n) wurde(n) aus der Datei hinzugefügt!"}));
+    EXPECT_NE(item(QStringLiteral("Job\\Kunden")), nullptr);
+
+    // Renaming "*.* Alle" is no command, nor cancelling the name.
+    select(QStringLiteral("*.* Alle"));
+    categories.renameCategory();
+    select(QStringLiteral("Privat"));
+    ui.cancelInput();
+    categories.renameCategory();
+    EXPECT_TRUE(ui.scriptUsedUp());
+    EXPECT_NE(item(QStringLiteral("Privat")), nullptr);
+}
+
+TEST_F(CategoryCommandsTest, CategoryDropsMoveWithTheirNotesOrAreRefused)
+{
+    select(QStringLiteral("Arbeit\\Kunden"));
+    ui.answer(Interaction::Answer::Yes);
+    categories.dropCategory(QStringLiteral("*.* Alle"));
+    EXPECT_EQ(ui.texts()[0], QStringLiteral("Wollen Sie die Kategorie\r\rKunden\r\rzur Kategorie\r\r(Als "
+                                            "Hauptkategorie einordnen)\r\rverschieben?"));
+    EXPECT_EQ(ui.texts()[1], QStringLiteral("2 Kategorie-Bezeichnungen in Notizen wurden entsprechend angepasst!"));
+    EXPECT_EQ(noteCategories(), (QStringList{"Arbeit", "Kunden", "Kunden", "Arbeitsplatz", "Privat"}));
+    EXPECT_EQ(categories.selectedCategoryPath(), QStringLiteral("Kunden"));
+    EXPECT_TRUE(session.isModified());
+
+    ui.clear();
+    askMove = false;
+    categories.dropCategory(QStringLiteral("Privat"));
+    EXPECT_EQ(categories.selectedCategoryPath(), QStringLiteral("Privat\\Kunden"));
+    select(QStringLiteral("Privat"));
+    categories.dropCategory(QStringLiteral("Privat\\Kunden"));
+    categories.dropCategory(QStringLiteral("Privat"));
+    select(QStringLiteral("*.* Alle"));
+    categories.dropCategory(QStringLiteral("Arbeit"));
+    EXPECT_EQ(ui.texts(), (QStringList{
+                              "2 Kategorie-Bezeichnungen in Notizen wurden entsprechend angepasst!",
+                              "Sie können eine übergeordnete Kategorie nicht eine untergeordnete Kategorie verschieben!",
+                              "Sie aus der Ansicht \"*.* Alle\" keine Kategorien verschieben, sondern Sie müssen eine "
+                              "definierte Kategorie auswählen!"}));
+}
+
+TEST_F(CategoryCommandsTest, NoteDropsAskUnlessShiftIsHeldAndMoveMarkedNotesTogether)
+{
+    QVector<int> moved;
+    QObject::connect(&categories, &CategoryPanel::notesMoved, [&moved](int row) { moved << row; });
+    select(QStringLiteral("Arbeit"));
+    categories.dropNotes(0, QStringLiteral("*.* Alle"));
+    categories.dropNotes(0, QString());
+    ui.answer(Interaction::Answer::No);
+    categories.dropNotes(rowOf(QStringLiteral("Chef")), QStringLiteral("Privat"));
+    EXPECT_EQ(ui.texts(),
+              (QStringList{"Sie können die Notizen nicht auf \"*.* Alle\" verschieben, sondern Sie müssen eine "
+                           "definierte Kategorie auswählen!",
+                           "Sie müssen die Notizen auf eine bestehende Kategorie ziehen!",
+                           "Wollen Sie die aktuelle Notiz \r\rChef\r\rzur Kategorie\r\rPrivat\r\rverschieben?"}));
+    EXPECT_EQ(noteCategories()[0], QStringLiteral("Arbeit"));
+    EXPECT_TRUE(moved.isEmpty());
+
+    ui.clear();
+    ui.hold(Qt::ShiftModifier);
+    const int row = rowOf(QStringLiteral("Chef"));
+    categories.dropNotes(row, QStringLiteral("Privat"));
+    EXPECT_TRUE(ui.texts().isEmpty());
+    EXPECT_EQ(noteCategories()[0], QStringLiteral("Privat"));
+    EXPECT_EQ(rows(), QStringList{"Kunde"}) << "the list shows the category's notes anew";
+    EXPECT_EQ(moved, QVector<int>{row});
+
+    // Marked notes are asked for even with Shift, and only the live ones move.
+    session.store().notes()[1].Marked = true;
+    session.store().notes()[2].Marked = true;
+    ui.answer(Interaction::Answer::Yes);
+    categories.dropNotes(0, QStringLiteral("Arbeitsplatz"));
+    EXPECT_EQ(ui.texts(), QStringList{"Wollen Sie alle markierten Notizen zur Kategorie\r\rArbeitsplatz\r\rverschieben?"});
+    EXPECT_EQ(noteCategories(), (QStringList{"Privat", "Arbeitsplatz", "Arbeit\\Kunden", "Arbeitsplatz", "Privat"}));
+}
+
+TEST_F(CategoryCommandsTest, TheTreeTakesNoteRowsDroppedOnItsNodesExceptTheSpecialOnes)
+{
+    window.resize(600, 400);
+    window.show();
+    askMove = false;
+    select(QStringLiteral("Arbeit"));
+    const auto send = [this](QEvent::Type type, const QString &path) {
+        QMimeData data;
+        data.setData(QStringLiteral("application/x-quillbox-note-row"), QByteArray::number(rowOf("Chef")));
+        const QPoint at = tree().visualItemRect(item(path)).center();
+        if (type == QEvent::DragEnter) {
+            QDragEnterEvent event(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(tree().viewport(), &event);
+            return event.isAccepted();
+        }
+        if (type == QEvent::DragMove) {
+            QDragMoveEvent event(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(tree().viewport(), &event);
+            return event.isAccepted();
+        }
+        QDropEvent event(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tree().viewport(), &event);
+        return event.isAccepted();
+    };
+    // Drags reach the node under the mouse once the tree has taken the drag in.
+    ASSERT_TRUE(send(QEvent::DragEnter, QStringLiteral("Arbeit")));
+    EXPECT_FALSE(send(QEvent::DragMove, QStringLiteral("@ Papierkorb")));
+    EXPECT_FALSE(send(QEvent::DragMove, QStringLiteral("@ Wiedervorlagen")));
+    EXPECT_TRUE(send(QEvent::DragMove, QStringLiteral("Arbeitsplatz")));
+    send(QEvent::Drop, QStringLiteral("Arbeitsplatz"));
+    QApplication::processEvents();
+    EXPECT_EQ(noteCategories()[0], QStringLiteral("Arbeitsplatz"));
+}
+
+TEST_F(CategoryCommandsTest, PopupAndMenuFollowTheSelectedNode)
+{
+    select(QStringLiteral("Arbeit\\Kunden"));
+    QMenu *popup = categories.preparedPopup();
+    QStringList visible;
+    for (QAction *action : popup->actions())
+        if (action->isVisible() && !action->isSeparator())
+            visible << action->text();
+    EXPECT_EQ(visible, (QStringList{"Kunden", "Umbenennen", "Löschen", "Unterkategorie hinzufügen", "Icon zuweisen",
+                                    "Einfangen aus Zwischenablage"}));
+
+    MainMenu menu(window);
+    categories.bindCategoryMenu(menu);
+    const auto enabled = [&menu](const char *name) { return menu.action(QString::fromLatin1(name))->isEnabled(); };
+    emit menu.menu(QStringLiteral("mnu_Kategorie"))->aboutToShow();
+    EXPECT_TRUE(enabled("renameCategory"));
+    EXPECT_TRUE(enabled("mnu_KatFromFile"));
+    select(QStringLiteral("@ Papierkorb"));
+    emit menu.menu(QStringLiteral("mnu_Kategorie"))->aboutToShow();
+    EXPECT_FALSE(enabled("renameCategory"));
+    EXPECT_FALSE(enabled("assignCategoryIcon"));
+    EXPECT_TRUE(enabled("newMainCategory"));
+
+    // The option in "Ansicht" turns the sub-categories' notes off and shows it as a check mark.
+    select(QStringLiteral("Arbeit"));
+    EXPECT_EQ(rows().size(), 2);
+    menu.action(QStringLiteral("mnu_ShowSubKat"))->trigger();
+    EXPECT_FALSE(showAllInNode);
+    EXPECT_EQ(rows(), QStringList{"Chef"});
+    emit menu.menu(QStringLiteral("Ansicht1"))->aboutToShow();
+    EXPECT_FALSE(menu.action(QStringLiteral("mnu_ShowSubKat"))->isChecked());
+}
+
+TEST_F(CategoryCommandsTest, CategorySearchFindsByNameOrPathAndStopsAfterTheLastHit)
+{
+    addCategory(QStringLiteral("Privat\\Kunden"), 1);
+    categories.showLoadedFile();
+    QLineEdit &search = *controls.Edit2;
+    search.clear();
+    for (const QChar c : QStringLiteral("arbeit\\k")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&search, &press);
+    }
+    EXPECT_EQ(categories.selectedCategoryPath(), QStringLiteral("Arbeit\\Kunden"));
+    EXPECT_EQ(search.text(), QStringLiteral("arbeit\\k")) << "the search keeps what was typed";
+
+    select(QStringLiteral("Privat"));
+    select(QStringLiteral("Arbeit\\Kunden"));
+    EXPECT_EQ(search.text(), QStringLiteral("Kunden"));
+    controls.bnFindNext->click();
+    EXPECT_EQ(categories.selectedCategoryPath(), QStringLiteral("Privat\\Kunden"));
+    EXPECT_TRUE(controls.bnFindNext->isEnabled());
+    controls.bnFindNext->click();
+    EXPECT_FALSE(controls.bnFindNext->isEnabled());
+    EXPECT_EQ(categories.selectedCategoryPath(), QStringLiteral("Privat\\Kunden"));
+
+    select(QStringLiteral("*.* Alle"));
+    EXPECT_FALSE(controls.bnFindNext->isEnabled()) << "nothing to look for under \"*.* Alle\"";
+}
+
+TEST_F(CategoryCommandsTest, TreeAsTextBecomesAnInboxNoteAndGoToCategoryFindsANotesNode)
+{
+    MainMenu menu(window);
+    categories.bindCategoryMenu(menu);
+    int created = -1;
+    QObject::connect(&categories, &CategoryPanel::noteCreated, [&created](int id) { created = id; });
+    menu.action(QStringLiteral("mnu_KatTree"))->trigger();
+    const TNotiz &note = session.store().notes()[session.store().notes().count() - 1];
+    EXPECT_EQ(created, note.ID);
+    EXPECT_EQ(note.Kategorie, QStringLiteral("@ Eingang"));
+    EXPECT_EQ(categories.selectedCategoryPath(), QStringLiteral("@ Eingang"));
+    EXPECT_EQ(rows(), QStringList{"Kategorienbaum"});
+    EXPECT_TRUE(note.Notiz.startsWith(QStringLiteral("@ Eingang\x02@ Papierkorb")));
+    EXPECT_EQ(listedIcon(QStringLiteral("@ Eingang")), 28);
+
+    categories.goToCategoryOf(1);
+    EXPECT_EQ(categories.selectedCategoryPath(), QStringLiteral("Arbeit\\Kunden"));
+    EXPECT_EQ(controls.txtSuchen->text(), QStringLiteral("Kunde"));
+}
 
 } // namespace
