@@ -217,7 +217,21 @@ QAction *MainMenu::enableCommand(const QString &name) const
     QAction *entry = action(name);
     Q_ASSERT_X(entry, "MainMenu::enableCommand", qPrintable(name));
     entry->setEnabled(true);
+    m_commands.insert(entry);
     return entry;
+}
+
+bool MainMenu::setEntryEnabled(const QString &name, bool on) const
+{
+    if (QMenu *submenu = menu(name)) {
+        submenu->menuAction()->setEnabled(on);
+        return true;
+    }
+    QAction *entry = action(name);
+    if (!entry)
+        return false;
+    entry->setEnabled(on && m_commands.contains(entry));
+    return true;
 }
 
 void MainMenu::hideBarSeparators()

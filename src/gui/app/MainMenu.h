@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 class QAction;
@@ -22,6 +23,10 @@ public:
 
     // Enables an entry and returns it, for connecting its command.
     QAction *enableCommand(const QString &name) const;
+    // Switches an entry or a whole menu on or off as the state of the program asks. An entry that
+    // has no command yet (enableCommand) stays disabled whatever `on` says. False for a name that
+    // is neither an entry nor a menu.
+    bool setEntryEnabled(const QString &name, bool on) const;
 
     // The separators of the menu bar's drop-down menus are not shown; the tray menu keeps its own.
     void hideBarSeparators();
@@ -30,4 +35,6 @@ private:
     QMainWindow &m_window;
     QHash<QString, QAction *> m_actions;
     QHash<QString, QMenu *> m_menus;
+    // The entries that were given a command.
+    mutable QSet<const QAction *> m_commands;
 };

@@ -1,22 +1,31 @@
 #include "NoteListPanel.h"
 
+#include "Interaction.h"
+#include "NoteCommandEnabling.h"
 #include "NoteListModel.h"
 #include "app/MainMenu.h"
 #include "app/MainWindowLayout.h"
 #include "app/Session.h"
+#include "views/CategoryNames.h"
+#include "views/NoteMarks.h"
+#include "views/StatusPanelTexts.h"
+#include "views/TypeAhead.h"
 
+#include <QAbstractButton>
+#include <QDrag>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QSignalBlocker>
 #include <QTableView>
+#include <QTimer>
+#include <QTreeWidget>
 
 namespace {
-
-const QString ModifiedMarker = QStringLiteral(" * ");
-const QString UnmodifiedMarker = QStringLiteral(" ");
-const QString Of = QStringLiteral(" von ");
-const QString LiveSeparator = QStringLiteral(" / ");
 
 const QString SortByName = QStringLiteral("Nach Namen sortieren");
 const QString SortByChange = QStringLiteral("Nach Änderungsdatem sortieren");
@@ -25,6 +34,17 @@ const QString SortByCreation = QStringLiteral("Nach Erfassungsdatum sortieren");
 const QString TitleField = QStringLiteral("Stichwort");
 const QString CreationField = QStringLiteral("Erfasst");
 const QString ChangeField = QStringLiteral("Geändert");
+
+const QString NothingMarked = QStringLiteral(
+    "Es wurde der Befehl aufgerufen, nur markierte Notizen anzuzeigen, es sind\raber in der aktuellen Auswahl "
+    "keine Notizen markiert!\r\rUm markierte Notizen einer anderen Kategorie bzw. aller\rKategorien anzuzeigen, "
+    "wählen Sie zunächst eine andere\rKategorie bzw. die Kategorie \"*.* Alle\".\r\rRufen Sie dann den Befehl "
+    "erneut auf.");
+const QString TitleMissing = QStringLiteral("Sie sollten hier einen Text eingeben!");
+const QString MarksFilter = QStringLiteral("Markierungsdateien (*.mak *.MAK)");
+const QString MarksSuffix = QStringLiteral("MAK");
+const QString SaveMarksCaption = QStringLiteral("Markierungen speichern");
+const QString RestoreMarksCaption = QStringLiteral("Markierungen wiederherstellen");
 
 // The sort entries of the menu "&Ansicht" and the field each one sorts by.
 struct SortEntry
@@ -40,22 +60,57 @@ const SortEntry SortEntries[] = {
 const QString SortDirectionEntry = QStringLiteral("sortAscending");
 const QString ViewMenu = QStringLiteral("Ansicht1");
 
+// The menu "&Markierung".
+const QString MarkAllEntry = QStringLiteral("AlleMarkieren1");
+const QString UnmarkAllEntry = QStringLiteral("unmarkAll");
+
+// How far the mouse moves with the button held before a row is dragged.
+constexpr int DragDistance = 10;
+
+const QColor MarkedCountColour = Qt::black;
+const QColor NoneMarkedColour = Qt::gray;
+
 } // namespace
 
 NoteListPanel::NoteListPanel(MainWindowLayout &controls, Session &session, const QVector<QIcon> &icons,
                              QObject *parent)
     : QObject(parent), m_controls(controls), m_session(session),
       m_model(new NoteListModel(session.store(), this)), m_delegate(new NoteRowDelegate(icons, this)),
-      PopSort(new QMenu(controls.hc1))
+      PopSort(new QMenu(controls.hc1)), m_popup(controls.sgNames),
+      Edit1(new TitleEditor(controls.sgNames->viewport()))
 {
-    m_controls.sgNames->setModel(m_model);
-    m_controls.sgNames->setItemDelegate(m_delegate);
-    connect(m_controls.sgNames->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &NoteListPanel::sgNamesClick);
+    QTableView *grid = m_controls.sgNames;
+    grid->setModel(m_model);
+    grid->setItemDelegate(m_delegate);
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &NoteListPanel::sgNamesClick);
     connect(&m_session, &Session::modifiedChanged, this, &NoteListPanel::UpdateStatusPanels);
     m_controls.hc1->setSectionsClickable(true);
     connect(m_controls.hc1, &QHeaderView::sectionClicked, this, &NoteListPanel::hc1SectionClick);
     buildPopSort();
+
+    // A category or title is shown as it is, never read as markup.
+    m_controls.pnAuswahl->setTextFormat(Qt::PlainText);
+
+    grid->installEventFilter(this);
+    grid->viewport()->installEventFilter(this);
+    grid->viewport()->setAcceptDrops(true);
+    m_controls.txtSuchen->installEventFilter(this);
+
+    connect(Edit1, &TitleEditor::committed, this, &NoteListPanel::commitTitle);
+    connect(Edit1, &TitleEditor::emptyRefused, this, [this](bool byReturn) {
+        refuseEmptyTitle();
+        if (byReturn)
+            closeTitleEditor();
+    });
+    connect(Edit1, &TitleEditor::cancelled, this, &NoteListPanel::closeTitleEditor);
+
+    connect(m_popup.bind(NoteListPopup::New), &QAction::triggered, this, &NoteListPanel::newNoteRequested);
+    connect(m_popup.bind(NoteListPopup::Edit), &QAction::triggered, this,
+            [this] { editTitle(TitleEditKind::ExistingNote); });
+    connect(m_popup.bind(NoteListPopup::Delete), &QAction::triggered, this, &NoteListPanel::deleteRequested);
+    connect(m_popup.bind(NoteListPopup::GoToCategory), &QAction::triggered, this,
+            [this] { emit goToCategoryRequested(m_session.store().currentIndex()); });
+
     m_model->refresh(QString());
 }
 
@@ -71,6 +126,11 @@ void NoteListPanel::buildPopSort()
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header, &QWidget::customContextMenuRequested, this,
             [this, header](const QPoint &at) { PopSort->popup(header->mapToGlobal(at)); });
+}
+
+void NoteListPanel::setInteraction(Interaction &ui)
+{
+    m_ui = &ui;
 }
 
 void NoteListPanel::setDisplayOptions(const NoteRowDelegate::Options &options)
@@ -92,6 +152,39 @@ void NoteListPanel::bindSortMenu(const MainMenu &menu)
     connect(menu.menu(ViewMenu), &QMenu::aboutToShow, this, &NoteListPanel::updateSortChecks);
 }
 
+void NoteListPanel::bindMarksMenu(const MainMenu &menu, const QString &marksDirectory)
+{
+    m_commandMenu = &menu;
+    m_marksDirectory = marksDirectory;
+    connect(menu.enableCommand(QStringLiteral("markCurrent")), &QAction::triggered, this,
+            [this] { markCurrent(true); });
+    connect(menu.enableCommand(QStringLiteral("unmarkCurrent")), &QAction::triggered, this,
+            [this] { markCurrent(false); });
+    for (const QString &name : {MarkAllEntry, UnmarkAllEntry}) {
+        QAction *entry = menu.enableCommand(name);
+        connect(entry, &QAction::triggered, this, [this, entry] { AlleMarkieren1Click(entry); });
+    }
+    connect(menu.enableCommand(QStringLiteral("invertMarks")), &QAction::triggered, this,
+            &NoteListPanel::invertMarks);
+    connect(menu.enableCommand(QStringLiteral("showMarkedOrAll")), &QAction::triggered, this,
+            &NoteListPanel::showMarkedOrAll);
+    connect(menu.enableCommand(QStringLiteral("saveMarks")), &QAction::triggered, this, &NoteListPanel::saveMarks);
+    connect(menu.enableCommand(QStringLiteral("restoreMarks")), &QAction::triggered, this,
+            &NoteListPanel::restoreMarks);
+    EnableNoteCommands(!m_session.store().view().isEmpty());
+}
+
+void NoteListPanel::bindSelectButton(QAbstractButton &button)
+{
+    bnSelect = &button;
+    button.setCheckable(true);
+    button.setChecked(m_onlyMarked);
+    connect(&button, &QAbstractButton::clicked, this, [this](bool checked) {
+        m_onlyMarked = checked;
+        bnSelectClick();
+    });
+}
+
 void NoteListPanel::updateSortChecks()
 {
     const NoteStore &store = m_session.store();
@@ -104,19 +197,34 @@ void NoteListPanel::showView(const QString &categoryPath)
 {
     NoteStore &store = m_session.store();
     ViewList &view = store.view();
+    Edit1->close();
     // The first row is current, whichever end of the list it shows.
     view.setCurrentPosition(view.isEmpty() ? -1 : store.RowToPosition(0));
     m_categoryPath = categoryPath;
+    m_selectionText.clear();
     m_model->refresh(categoryPath);
+    EnableNoteCommands(!view.isEmpty());
     selectCurrentRow();
+    Setmarked();
 }
 
 void NoteListPanel::clear()
 {
+    Edit1->close();
     m_session.store().view().setCurrentPosition(-1);
     m_categoryPath.clear();
+    m_selectionText.clear();
     m_model->refresh(QString());
+    EnableNoteCommands(false);
     m_controls.IDText->clear();
+    m_controls.pMarked->clear();
+    m_controls.pnAuswahl->clear();
+    emit currentNoteShown(-1);
+}
+
+void NoteListPanel::refreshRows()
+{
+    m_model->refresh(m_categoryPath);
 }
 
 int NoteListPanel::currentNoteId() const
@@ -151,7 +259,7 @@ void NoteListPanel::selectCurrentRow()
     QTableView *grid = m_controls.sgNames;
     if (position < 0) {
         grid->selectionModel()->clearCurrentIndex();
-        UpdateStatusPanels();
+        lbNamesClick();
         return;
     }
     // The row mapping is its own inverse: the row of a position is found like the position of a row.
@@ -163,16 +271,40 @@ void NoteListPanel::selectCurrentRow()
     sgNamesClick();
 }
 
+void NoteListPanel::showRow(int row)
+{
+    NoteStore &store = m_session.store();
+    // The last row is left alone: after a move it may show nothing or another view's note.
+    if (row < 0 || row >= store.view().count() - 1)
+        return;
+    store.view().setCurrentPosition(store.RowToPosition(row));
+    selectCurrentRow();
+}
+
 void NoteListPanel::sgNamesClick()
 {
     NoteStore &store = m_session.store();
     const QModelIndex current = m_controls.sgNames->currentIndex();
-    if (!store.view().isEmpty() && current.isValid()) {
-        const int position = store.RowToPosition(current.row());
-        store.view().setCurrentPosition(position);
-        store.setCurrentIndex(store.view().index(position));
+    if (!store.view().isEmpty() && current.isValid())
+        store.view().setCurrentPosition(store.RowToPosition(current.row()));
+    lbNamesClick();
+}
+
+void NoteListPanel::lbNamesClick()
+{
+    NoteStore &store = m_session.store();
+    const int position = store.view().currentPosition();
+    int index = -1;
+    if (position < 0 || position >= store.view().count()) {
+        m_selectionText.clear();
+    } else {
+        index = store.view().index(position);
+        store.setCurrentIndex(index);
+        m_selectionText = StatusPanelTexts::selectionText(store.notes()[index].Kategorie);
     }
     UpdateStatusPanels();
+    emit currentNoteShown(index);
+    m_controls.sgNames->viewport()->update();
 }
 
 void NoteListPanel::UpdateStatusPanels()
@@ -180,13 +312,339 @@ void NoteListPanel::UpdateStatusPanels()
     const NoteStore &store = m_session.store();
     if (store.notes().isEmpty()) {
         m_controls.IDText->clear();
+        m_controls.pnAuswahl->clear();
         return;
     }
     const int position = store.view().currentPosition();
     const int row = position < 0 ? 0 : store.RowToPosition(position) + 1;
-    m_controls.IDText->setText((store.isModified() ? ModifiedMarker : UnmodifiedMarker) +
-                               QString::number(row) + Of + QString::number(store.view().count()) +
-                               LiveSeparator + QString::number(store.LiveNoteCount()));
+    m_controls.IDText->setText(
+        StatusPanelTexts::idText(store.isModified(), row, store.view().count(), store.LiveNoteCount()));
+    m_controls.pnAuswahl->setText(StatusPanelTexts::auswahlText(m_selectionText));
+}
+
+void NoteListPanel::setSelectionText(const QString &text)
+{
+    m_selectionText = text;
+    UpdateStatusPanels();
+}
+
+void NoteListPanel::Setmarked()
+{
+    const int count = NoteMarks::countInView(m_session.store(), m_categoryPath == CategoryNames::PaperBin);
+    QLabel *panel = m_controls.pMarked;
+    panel->setText(StatusPanelTexts::markedText(count));
+    QPalette colours = panel->palette();
+    colours.setColor(QPalette::WindowText, count > 0 ? MarkedCountColour : NoneMarkedColour);
+    panel->setPalette(colours);
+}
+
+int NoteListPanel::markedCount() const
+{
+    return StatusPanelTexts::markedCount(m_controls.pMarked->text());
+}
+
+void NoteListPanel::EnableNoteCommands(bool on)
+{
+    if (!m_commandMenu)
+        return;
+    const NoteStore &store = m_session.store();
+    NoteCommandEnabling::Facts facts;
+    facts.on = on;
+    facts.collectionHasNotes = !store.notes().isEmpty();
+    facts.fileOpen = m_session.hasOpenFile();
+    facts.hasLiveNote = store.LiveNoteCount() > 0;
+    m_missingControls =
+        NoteCommandEnabling::EnableNoteCommands(facts, *m_commandMenu, *m_controls.sgNames->window());
+}
+
+void NoteListPanel::setShowOnlyMarked(bool on)
+{
+    m_onlyMarked = on;
+    if (bnSelect) {
+        const QSignalBlocker quiet(bnSelect);
+        bnSelect->setChecked(on);
+    }
+}
+
+void NoteListPanel::bnSelectClick()
+{
+    if (markedCount() == 0 && m_onlyMarked) {
+        setShowOnlyMarked(false);
+        if (m_ui)
+            m_ui->inform(NothingMarked);
+        return;
+    }
+    // Released, the button shows all notes again even when none is marked any more.
+    emit viewRebuildRequested();
+}
+
+bool NoteListPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    QTableView *grid = m_controls.sgNames;
+    if (watched == grid && event->type() == QEvent::KeyPress)
+        return gridKeyPress(static_cast<QKeyEvent *>(event));
+    if (watched == m_controls.txtSuchen && event->type() == QEvent::FocusIn && m_searchKeyPressed) {
+        m_searchKeyPressed = false;
+        grid->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (watched != grid->viewport())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        return gridMousePress(static_cast<QMouseEvent *>(event));
+    case QEvent::MouseMove:
+        return gridMouseMove(static_cast<QMouseEvent *>(event));
+    case QEvent::MouseButtonRelease:
+        m_pressPosition.reset();
+        return false;
+    case QEvent::MouseButtonDblClick:
+        if (!m_session.hasOpenFile() || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        editTitle(TitleEditKind::ExistingNote);
+        return true;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        // The list takes any drag over it; dropping there does nothing.
+        static_cast<QDragMoveEvent *>(event)->acceptProposedAction();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool NoteListPanel::gridKeyPress(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Delete:
+        emit deleteRequested();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        editTitle(TitleEditKind::ExistingNote);
+        return true;
+    case Qt::Key_Insert:
+        if (modifiers == Qt::ShiftModifier)
+            editTitle(TitleEditKind::ExistingNote);
+        else if (modifiers == Qt::NoModifier)
+            emit newNoteRequested();
+        return true;
+    case Qt::Key_F:
+        if (modifiers & Qt::ControlModifier) {
+            emit findRequested();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    const QString typed = event->text();
+    if (typed.size() != 1 || !typed.front().isLetterOrNumber() || (modifiers & Qt::ControlModifier) ||
+        modifiers == Qt::AltModifier)
+        return false;
+    if (event->key() == Qt::Key_S && !(modifiers & Qt::AltModifier)) {
+        // Only for the handling of this very key press.
+        m_searchKeyPressed = true;
+        QTimer::singleShot(0, this, [this] { m_searchKeyPressed = false; });
+    }
+    typeAhead(typed.front());
+    return true;
+}
+
+void NoteListPanel::typeAhead(QChar typed)
+{
+    ViewList &view = m_session.store().view();
+    const int position = TypeAhead::nextPosition(view, typed);
+    if (position < 0)
+        return;
+    view.setCurrentPosition(position);
+    selectCurrentRow();
+}
+
+bool NoteListPanel::gridMousePress(QMouseEvent *event)
+{
+    if (!m_session.hasOpenFile())
+        return false;
+    NoteStore &store = m_session.store();
+    QTableView *grid = m_controls.sgNames;
+    const int row = grid->rowAt(int(event->position().y()));
+    if (event->button() == Qt::RightButton) {
+        if (row >= 0 && !store.view().isEmpty())
+            grid->selectionModel()->setCurrentIndex(m_model->index(row, NoteListModel::TitleColumn),
+                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        openPopup(event->globalPosition().toPoint());
+        return true;
+    }
+    if (event->button() != Qt::LeftButton)
+        return false;
+    m_dragSourceRow = row;
+    m_pressPosition = event->position().toPoint();
+    const int current = store.view().currentPosition();
+    if ((event->modifiers() & Qt::ShiftModifier) && !store.view().isEmpty() && grid->hasFocus() && row >= 0 &&
+        current >= 0) {
+        // From the current note's row to the clicked one, which becomes current after this.
+        NoteMarks::invertRows(store, store.RowToPosition(current), row);
+        afterMarksChanged();
+    }
+    return false;
+}
+
+bool NoteListPanel::gridMouseMove(QMouseEvent *event)
+{
+    if (!m_pressPosition || !(event->buttons() & Qt::LeftButton))
+        return false;
+    if ((event->position().toPoint() - *m_pressPosition).manhattanLength() >= DragDistance) {
+        m_pressPosition.reset();
+        startDrag();
+    }
+    // The current row stays where the button went down.
+    return true;
+}
+
+void NoteListPanel::startDrag()
+{
+    if (m_dragSourceRow < 0 || m_session.store().view().isEmpty())
+        return;
+    auto *data = new QMimeData;
+    data->setData(RowMimeType, QByteArray::number(m_dragSourceRow));
+    auto *drag = new QDrag(m_controls.sgNames);
+    drag->setMimeData(data);
+    drag->exec(Qt::MoveAction);
+}
+
+void NoteListPanel::openPopup(const QPoint &globalPosition)
+{
+    const NoteStore &store = m_session.store();
+    const int position = store.view().currentPosition();
+    const bool hasNote = position >= 0 && position < store.view().count();
+    const int index = hasNote ? store.view().index(position) : -1;
+    NoteListPopup::Facts facts;
+    facts.viewHasEntries = !store.view().isEmpty();
+    facts.hasCurrentNote = hasNote;
+    facts.currentHasResubmission = hasNote && !store.notes()[index].Automation.isEmpty();
+    facts.paperBinSelected = m_categoryPath == CategoryNames::PaperBin;
+    facts.allSelected = m_categoryPath == CategoryNames::All;
+    facts.filterShown = !m_controls.pnAuswahlInfo->isHidden();
+    facts.markedCount = markedCount();
+    m_popup.update(facts);
+    emit popupOpening(index);
+    m_popup.menu()->popup(globalPosition);
+}
+
+void NoteListPanel::markCurrent(bool marked)
+{
+    if (m_session.store().view().isEmpty())
+        return;
+    NoteMarks::setCurrent(m_session.store(), marked);
+    afterMarksChanged();
+}
+
+void NoteListPanel::AlleMarkieren1Click(const QAction *from)
+{
+    if (m_session.store().view().isEmpty())
+        return;
+    const bool mark = from->objectName() == MarkAllEntry;
+    NoteMarks::setAll(m_session.store(), mark);
+    if (!mark)
+        setShowOnlyMarked(false);
+    afterMarksChanged();
+}
+
+void NoteListPanel::invertMarks()
+{
+    if (m_session.store().view().isEmpty())
+        return;
+    NoteMarks::invertAll(m_session.store());
+    afterMarksChanged();
+}
+
+void NoteListPanel::showMarkedOrAll()
+{
+    if (m_session.store().view().isEmpty())
+        return;
+    setShowOnlyMarked(!m_onlyMarked);
+    bnSelectClick();
+}
+
+void NoteListPanel::saveMarks()
+{
+    if (m_session.store().view().isEmpty() || !m_ui)
+        return;
+    const std::optional<QString> chosen =
+        m_ui->saveFileName({SaveMarksCaption, MarksFilter, m_marksDirectory, QString(), MarksSuffix});
+    if (chosen) {
+        if (const Status saved = NoteMarks::save(m_session.store().notes(), NoteMarks::withMarksExtension(*chosen));
+            !saved)
+            m_ui->warn(saved.error());
+    }
+    afterMarksChanged();
+}
+
+void NoteListPanel::restoreMarks()
+{
+    if (m_session.store().view().isEmpty() || !m_ui)
+        return;
+    const std::optional<QString> chosen =
+        m_ui->openFileName({RestoreMarksCaption, MarksFilter, m_marksDirectory, QString(), MarksSuffix});
+    if (chosen) {
+        if (const Status restored = NoteMarks::restore(m_session.store().notes(), *chosen); !restored)
+            m_ui->warn(restored.error());
+    }
+    afterMarksChanged();
+}
+
+void NoteListPanel::afterMarksChanged()
+{
+    m_controls.sgNames->viewport()->update();
+    Setmarked();
+}
+
+void NoteListPanel::editTitle(TitleEditKind kind)
+{
+    const NoteStore &store = m_session.store();
+    const int position = store.view().currentPosition();
+    if (store.view().isEmpty() || position < 0)
+        return;
+    m_titleEditKind = kind;
+    QTableView *grid = m_controls.sgNames;
+    grid->setFocus(Qt::OtherFocusReason);
+    const QModelIndex cell = m_model->index(store.RowToPosition(position), NoteListModel::TitleColumn);
+    grid->scrollTo(cell);
+    Edit1->open(grid->visualRect(cell), store.notes()[store.view().index(position)].Stichwort,
+                kind == TitleEditKind::NewNote);
+}
+
+void NoteListPanel::commitTitle(const QString &title)
+{
+    NoteStore &store = m_session.store();
+    ViewList &view = store.view();
+    const int position = view.currentPosition();
+    if (position < 0 || position >= view.count())
+        return;
+    const int index = view.index(position);
+    store.notes()[index].Stichwort = title;
+    // The note takes its place under its new key; the entry stays the current one.
+    view.removeAt(position);
+    view.setCurrentPosition(store.addToView(index));
+    m_session.markModified();
+    refreshRows();
+    selectCurrentRow();
+    m_controls.sgNames->setFocus(Qt::OtherFocusReason);
+    EnableNoteCommands(!view.isEmpty());
+    if (m_titleEditKind == TitleEditKind::NewNote)
+        emit newNoteTitled();
+}
+
+void NoteListPanel::refuseEmptyTitle()
+{
+    if (m_ui && m_controls.TVKat->topLevelItemCount() > 0)
+        m_ui->inform(TitleMissing);
+}
+
+void NoteListPanel::closeTitleEditor()
+{
+    m_controls.sgNames->setFocus(Qt::OtherFocusReason);
 }
 
 void NoteListPanel::hc1SectionClick(int section)
@@ -202,7 +660,7 @@ void NoteListPanel::hc1SectionClick(int section)
     }
     // The view's order stays; only its rows are read from the other end.
     store.setTextSortDown(!store.textSortDown());
-    m_model->refresh(m_categoryPath);
+    refreshRows();
     selectCurrentRow();
 }
 

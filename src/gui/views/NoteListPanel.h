@@ -1,35 +1,54 @@
 #pragma once
 
+#include "NoteListPopup.h"
 #include "NoteRowDelegate.h"
+#include "TitleEditor.h"
 
 #include <QIcon>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QVector>
 
 #include <optional>
 
+class Interaction;
 class MainMenu;
 class NoteListModel;
+class QAbstractButton;
+class QAction;
+class QKeyEvent;
 class QMenu;
+class QMouseEvent;
 class Session;
 struct MainWindowLayout;
 
 // The note list in the middle of the main window: shows the store's view list in `sgNames`, makes
-// the clicked row's note the current one and keeps the record count `IDText` up to date.
+// the clicked row's note the current one, handles the list's keys, mouse and context menu, the
+// marks and the in-place title editor, and keeps the status panels up to date.
 class NoteListPanel : public QObject
 {
     Q_OBJECT
 
 public:
+    // The MIME type of a row dragged out of the list; its data is the row number in decimal.
+    static inline const QString RowMimeType = QStringLiteral("application/x-quillbox-note-row");
+
     // `icons` are the category icons by number; the rows' marks are drawn from them.
     NoteListPanel(MainWindowLayout &controls, Session &session, const QVector<QIcon> &icons,
                   QObject *parent = nullptr);
 
+    // The seam for the list's messages and file choosers; set before the window is shown.
+    void setInteraction(Interaction &ui);
     // The display settings the rows are drawn with.
     void setDisplayOptions(const NoteRowDelegate::Options &options);
     // Gives the sort entries of the menu "&Ansicht" their commands and check marks.
     void bindSortMenu(const MainMenu &menu);
+    // Gives the menu "&Markierung" its commands; marks files are chosen starting in
+    // `marksDirectory`. From then on every view shown also enables the note commands of `menu`.
+    void bindMarksMenu(const MainMenu &menu, const QString &marksDirectory);
+    // The toolbar button `bnSelect` (show only marked notes or all).
+    void bindSelectButton(QAbstractButton &button);
 
     // The view list was refilled for this category: the list shows it from its first row on.
     void showView(const QString &categoryPath);
@@ -41,10 +60,41 @@ public:
     // Makes the note with this ID the current row when the view shows it; its title, or nothing.
     std::optional<QString> showNoteWithId(int id);
 
-    // The current row changed (by mouse, keys or program): its note becomes current.
+    // Makes this row current again after notes were dragged away from it (not the last row).
+    void showRow(int row);
+    // The current row changed (by mouse, keys or program): its note becomes current and is shown.
     void sgNamesClick();
-    // The record count "marker row von view / live" in `IDText`.
+    // Shows the current note: selection text, status panels, currentNoteShown.
+    void lbNamesClick();
+    // The record count `IDText` and the selection `pnAuswahl`.
     void UpdateStatusPanels();
+    // Counts the marked notes of the view into `pMarked`.
+    void Setmarked();
+    // The selection text shown in `pnAuswahl` ("Kategorie = ..." for a note; a filter's own text).
+    const QString &selectionText() const { return m_selectionText; }
+    void setSelectionText(const QString &text);
+    // The marked count as `pMarked` shows it.
+    int markedCount() const;
+
+    // Enables the menu entries and controls that need notes (`on`: the view has entries), once
+    // bindMarksMenu gave the menu. Names not found are remembered in missingControls().
+    void EnableNoteCommands(bool on);
+    const QStringList &missingControls() const { return m_missingControls; }
+
+    // Whether only marked notes are shown (`bnSelect` down); the view builder reads it.
+    bool showsOnlyMarked() const { return m_onlyMarked; }
+    // Presses or releases `bnSelect` without rebuilding the view.
+    void setShowOnlyMarked(bool on);
+    // `bnSelect` was clicked (its state already changed): rebuilds the view, or explains why not.
+    void bnSelectClick();
+
+    // Opens the in-place title editor over the current row (nothing when the view is empty).
+    void editTitle(TitleEditKind kind);
+    // The list's context menu; other parts bind their entries' commands to it.
+    NoteListPopup &popListe() { return m_popup; }
+    // The row under the mouse at the last left-button press, for dropping notes elsewhere.
+    int dragSourceRow() const { return m_dragSourceRow; }
+
     // A header section was clicked: another section sorts by its field, the section of the sort
     // field turns the direction round and keeps the current note.
     void hc1SectionClick(int section);
@@ -59,18 +109,71 @@ public:
 signals:
     // The sort field or direction changed: the view must be filled anew for the selected category.
     void sortFieldChanged();
+    // The view must be filled anew for the selected category (only marked notes or all).
+    void viewRebuildRequested();
+    // The note with this collection index is now shown; -1 when none is.
+    void currentNoteShown(int collectionIndex);
+    // Keys of the list: Delete, Insert, Ctrl+F.
+    void deleteRequested();
+    void newNoteRequested();
+    void findRequested();
+    // The context menu opens for the note with this collection index (-1: none); its file and
+    // picture sub-menus are to be rebuilt for it.
+    void popupOpening(int collectionIndex);
+    // "Gehe zur Kategorie der aktuellen Notiz" for the note with this collection index.
+    void goToCategoryRequested(int collectionIndex);
+    // The title of a new note was committed: the editor takes the focus for its text.
+    void newNoteTitled();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void selectCurrentRow();
     void buildPopSort();
     void updateSortChecks();
+    bool gridKeyPress(QKeyEvent *event);
+    bool gridMousePress(QMouseEvent *event);
+    bool gridMouseMove(QMouseEvent *event);
+    void typeAhead(QChar typed);
+    void openPopup(const QPoint &globalPosition);
+    void startDrag();
+    void refreshRows();
+
+    // The marks commands: each acts on the view, then repaints and recounts.
+    void markCurrent(bool marked);
+    void AlleMarkieren1Click(const QAction *from);
+    void invertMarks();
+    void showMarkedOrAll();
+    void saveMarks();
+    void restoreMarks();
+    void afterMarksChanged();
+
+    void commitTitle(const QString &title);
+    void refuseEmptyTitle();
+    void closeTitleEditor();
 
     MainWindowLayout &m_controls;
     Session &m_session;
+    Interaction *m_ui = nullptr;
     NoteListModel *m_model;
     NoteRowDelegate *m_delegate;
     QMenu *PopSort;
+    NoteListPopup m_popup;
+    TitleEditor *Edit1;
     const MainMenu *m_menu = nullptr;
-    // The category the view shows, for the text of an empty view.
+    const MainMenu *m_commandMenu = nullptr;
+    QAbstractButton *bnSelect = nullptr;
+    QString m_marksDirectory;
+    QStringList m_missingControls;
+    // The category the view shows, for the text of an empty view and the paper bin's rules.
     QString m_categoryPath;
+    QString m_selectionText;
+    bool m_onlyMarked = false;
+    TitleEditKind m_titleEditKind = TitleEditKind::ExistingNote;
+    // The S key was just pressed in the list: if the search field takes the focus for it (its
+    // label's letter), the focus comes straight back.
+    bool m_searchKeyPressed = false;
+    int m_dragSourceRow = -1;
+    std::optional<QPoint> m_pressPosition; // left button held since this point in the list
 };
