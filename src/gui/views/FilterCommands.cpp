@@ -1,0 +1,150 @@
+#include "FilterCommands.h"
+
+#include "CategoryPanel.h"
+#include "Interaction.h"
+#include "NoteListPanel.h"
+#include "ResultDisplay.h"
+#include "Tf_Abfrage.h"
+#include "Tf_Auswahl.h"
+#include "app/AppSettings.h"
+#include "app/MainMenu.h"
+#include "app/MainWindowLayout.h"
+#include "app/Session.h"
+#include "views/Filter.h"
+#include "views/FilterLine.h"
+#include "views/FilterList.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+FilterCommands::FilterCommands(Session &session, AppSettings &settings, Interaction &ui, RunModal runModal,
+                               MainWindowLayout &controls, NoteListPanel &noteList, CategoryPanel &categories,
+                               ResultDisplay &display, QObject *parent)
+    : QObject(parent), m_session(session), m_settings(settings), m_ui(ui), m_runModal(std::move(runModal)),
+      m_controls(controls), m_noteList(noteList), m_categories(categories), m_display(display),
+      m_popFilter(new QMenu(controls.bnFilter))
+{
+    m_popFilter->setObjectName(QStringLiteral("popFilter"));
+    m_popFilter->addSeparator();
+    connect(m_popFilter->addAction(ManageFiltersCaption), &QAction::triggered, this, &FilterCommands::Auswahl1Click);
+    // The button's pop-up opens when the mouse button is released over it: that is a click.
+    connect(controls.bnFilter, &QToolButton::clicked, this, &FilterCommands::bnFilterMouseUp);
+    connect(display.removeButton(), &QPushButton::clicked, this, &FilterCommands::Button1Click);
+}
+
+void FilterCommands::bindMenu(const MainMenu &menu)
+{
+    connect(menu.enableCommand(QStringLiteral("Auswahl1")), &QAction::triggered, this,
+            &FilterCommands::Auswahl1Click);
+    connect(menu.enableCommand(QStringLiteral("AuswahlTemp1")), &QAction::triggered, this,
+            &FilterCommands::AuswahlTemp1Click);
+}
+
+void FilterCommands::ApplyFilter(const QString &line)
+{
+    QTableView *grid = m_controls.sgNames;
+    if (grid->window()->isVisible())
+        grid->setFocus();
+    if (line.isEmpty()) {
+        m_noteList.lbNamesClick();
+        return;
+    }
+    NoteStore &store = m_session.store();
+    const std::vector<int> found = Filter(FilterLine::parse(line)).ApplyFilter(store.notes());
+    if (found.empty()) {
+        // The list keeps what it showed; only the panel goes.
+        m_ui.inform(Filter::NoneFound);
+        m_controls.pnAuswahlInfo->hide();
+        return;
+    }
+    store.showInView(found);
+    // The result follows no category: the list shows it from its first row on.
+    m_noteList.showView(QString());
+    m_display.show(Filter::Description(line));
+}
+
+void FilterCommands::applyStartFilter(const QString &name)
+{
+    const QStringList &filters = m_session.store().filters();
+    const int found = FilterList::indexOfName(filters, name);
+    if (found >= 0)
+        ApplyFilter(filters[found]);
+}
+
+void FilterCommands::Button1Click()
+{
+    m_display.end();
+    m_categories.lblKatClick();
+}
+
+std::optional<QString> FilterCommands::runQuery(const QString &caption, const QString &presetLine)
+{
+    Tf_Abfrage dialog(m_ui, m_controls.sgNames->window());
+    dialog.setWindowTitle(caption);
+    if (!presetLine.isEmpty())
+        dialog.preset(presetLine);
+    m_runModal(dialog);
+    return dialog.filterLine();
+}
+
+void FilterCommands::Auswahl1Click()
+{
+    if (!m_session.hasOpenFile())
+        return;
+    Tf_Auswahl dialog(
+        m_session.store().filters(), m_settings,
+        [this](const QString &caption, const QString &presetLine) { return runQuery(caption, presetLine); },
+        m_controls.sgNames->window());
+    connect(&dialog, &Tf_Auswahl::filtersChanged, this, [this](const QStringList &lines) {
+        m_session.store().filters() = lines;
+        m_session.markModified();
+    });
+    m_runModal(dialog);
+    if (const std::optional<QString> line = dialog.lineToApply())
+        ApplyFilter(*line);
+}
+
+void FilterCommands::AuswahlTemp1Click()
+{
+    if (!m_session.hasOpenFile())
+        return;
+    Tf_Abfrage dialog(m_ui, m_controls.sgNames->window());
+    dialog.setWindowTitle(TemporaryCaption);
+    dialog.setDescription(TemporaryDescription);
+    if (!m_temporaryLine.isEmpty())
+        dialog.presetConditions(m_temporaryLine);
+    m_runModal(dialog);
+    if (const std::optional<QString> &line = dialog.filterLine()) {
+        m_temporaryLine = *line;
+        ApplyFilter(*line);
+    }
+}
+
+void FilterCommands::rebuildPopFilter()
+{
+    // The separator and "Filterverwaltung..." stay; the filters go above them, last one first.
+    const QList<QAction *> items = m_popFilter->actions();
+    for (qsizetype i = 0; i + 2 < items.size(); ++i) {
+        m_popFilter->removeAction(items[i]);
+        items[i]->deleteLater();
+    }
+    QAction *separator = m_popFilter->actions().constFirst();
+    for (const QString &line : FilterList::menuOrder(m_session.store().filters())) {
+        // A name is shown as typed: "&" marks no shortcut letter.
+        QString caption = FilterLine::parse(line).name;
+        auto *item = new QAction(caption.replace(QLatin1Char('&'), QStringLiteral("&&")), m_popFilter);
+        connect(item, &QAction::triggered, this, [this, line] { ApplyFilter(line); });
+        m_popFilter->insertAction(separator, item);
+    }
+}
+
+void FilterCommands::bnFilterMouseUp()
+{
+    rebuildPopFilter();
+    QToolButton *button = m_controls.bnFilter;
+    m_popFilter->popup(button->mapToGlobal(QPoint(0, button->height())));
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class AppSettings;
+class CategoryPanel;
+class Interaction;
+class MainMenu;
+class NoteListPanel;
+class QDialog;
+class QMenu;
+class ResultDisplay;
+class Session;
+struct MainWindowLayout;
+
+// Applying filters to the note list: from the selection dialog, from the filter button's pop-up,
+// as a temporary query, and at the start of a file; and "Filter aufheben".
+class FilterCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    using RunModal = std::function<int(QDialog &)>;
+
+    static inline const QString ManageFiltersCaption = QStringLiteral("Filterverwaltung...");
+    static inline const QString TemporaryCaption = QStringLiteral("Temporäre Auswahl anzeigen...");
+    static inline const QString TemporaryDescription = QStringLiteral("Temporäre Auswahl");
+
+    // Connects `bnFilter` and "Filter aufheben".
+    FilterCommands(Session &session, AppSettings &settings, Interaction &ui, RunModal runModal,
+                   MainWindowLayout &controls, NoteListPanel &noteList, CategoryPanel &categories,
+                   ResultDisplay &display, QObject *parent = nullptr);
+
+    // The entries "Auswahl1" and "AuswahlTemp1".
+    void bindMenu(const MainMenu &menu);
+
+    // Shows the live notes that satisfy the filter line; an empty line shows the current note again.
+    void ApplyFilter(const QString &line);
+    // The start filter of a file: the first filter of that name, compared in upper case.
+    void applyStartFilter(const QString &name);
+    // "Filter aufheben": the list shows all notes again.
+    void Button1Click();
+
+    // The selection dialog; the chosen filter is applied after it closed.
+    void Auswahl1Click();
+    void AuswahlTemp1Click();
+
+    // The filter button: the pop-up, rebuilt from the filter list, below the button.
+    void bnFilterMouseUp();
+    QMenu *popFilter() const { return m_popFilter; }
+
+private:
+    std::optional<QString> runQuery(const QString &caption, const QString &presetLine);
+    void rebuildPopFilter();
+
+    Session &m_session;
+    AppSettings &m_settings;
+    Interaction &m_ui;
+    RunModal m_runModal;
+    MainWindowLayout &m_controls;
+    NoteListPanel &m_noteList;
+    CategoryPanel &m_categories;
+    ResultDisplay &m_display;
+    QMenu *m_popFilter;
+    // The line of the last temporary query of the program run, to preset the next one.
+    QString m_temporaryLine;
+};

@@ -1,0 +1,116 @@
+#include "IncrementalSearch.h"
+
+#include "NoteListPanel.h"
+#include "app/MainWindowLayout.h"
+#include "app/Session.h"
+#include "editing/EditingTexts.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTableView>
+#include <QTimer>
+
+IncrementalSearch::IncrementalSearch(MainWindowLayout &controls, Session &session, NoteListPanel &noteList,
+                                     QObject *parent)
+    : QObject(parent), m_controls(controls), m_session(session), m_noteList(noteList)
+{
+    connect(controls.txtSuchen, &QLineEdit::textChanged, this, &IncrementalSearch::txtSuchenChange);
+    controls.txtSuchen->installEventFilter(this);
+    connect(&noteList, &NoteListPanel::currentNoteShown, this, &IncrementalSearch::noteShown);
+}
+
+void IncrementalSearch::txtSuchenChange(const QString &text)
+{
+    QLineEdit *field = m_controls.txtSuchen;
+    m_changedWithFocus = field->hasFocus();
+    if (m_programmaticChange || text.isEmpty())
+        return;
+    NoteStore &store = m_session.store();
+    if (store.view().isEmpty())
+        return;
+    m_typing = true;
+    const int found = store.findTitleBeginning(QLocale().toLower(text));
+    if (found >= 0)
+        store.view().setCurrentPosition(found);
+    if (store.view().currentPosition() >= 0)
+        selectRow(store.RowToPosition(store.view().currentPosition()));
+    m_typing = false;
+    if (m_changedWithFocus && !field->hasFocus())
+        field->setFocus();
+}
+
+void IncrementalSearch::noteShown(int collectionIndex)
+{
+    const NoteStore &store = m_session.store();
+    if (m_typing || collectionIndex < 0 || collectionIndex >= store.notes().count())
+        return;
+    const QString &title = store.notes()[collectionIndex].Stichwort;
+    // A note that has not been given a title yet shows an empty field to type into.
+    const QString text = title == EditingTexts::NewNoteTitle ? QString() : title;
+    m_programmaticChange = true;
+    m_controls.txtSuchen->setText(text);
+    m_programmaticChange = false;
+}
+
+void IncrementalSearch::selectRow(int row)
+{
+    QTableView *grid = m_controls.sgNames;
+    const QModelIndex wanted = grid->model()->index(row, 0);
+    if (grid->currentIndex().row() == row) {
+        // Selecting the current row again changes nothing: the note is shown here.
+        m_noteList.sgNamesClick();
+        return;
+    }
+    grid->selectionModel()->setCurrentIndex(wanted, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    grid->scrollTo(wanted);
+}
+
+void IncrementalSearch::moveRow(int step)
+{
+    const NoteStore &store = m_session.store();
+    const int position = store.view().currentPosition();
+    if (position < 0)
+        return;
+    const int row = store.RowToPosition(position) + step;
+    if (row < 0 || row >= store.view().count())
+        return;
+    selectRow(row);
+    m_controls.txtSuchen->selectAll();
+}
+
+bool IncrementalSearch::eventFilter(QObject *watched, QEvent *event)
+{
+    QLineEdit *field = m_controls.txtSuchen;
+    if (watched != field)
+        return false;
+    if (event->type() == QEvent::KeyPress)
+        return txtSuchenKeyDown(static_cast<QKeyEvent *>(event));
+    if (event->type() == QEvent::FocusIn && !m_changedWithFocus) {
+        // After the field has taken the focus (and the mouse press has placed the caret), unless
+        // the focus went straight back to the list: that was the S key typed there.
+        QTimer::singleShot(0, field, [field] {
+            if (field->hasFocus())
+                field->selectAll();
+        });
+    }
+    return false;
+}
+
+bool IncrementalSearch::txtSuchenKeyDown(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Down:
+        moveRow(1);
+        return true;
+    case Qt::Key_Up:
+        moveRow(-1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_noteList.editTitle(TitleEditKind::ExistingNote);
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,155 @@
+#include "PaperBinCommands.h"
+
+#include "CategoryPanel.h"
+#include "Interaction.h"
+#include "NoteListPanel.h"
+#include "ResultDisplay.h"
+#include "Tf_DelPaperbin.h"
+#include "Tf_Delete.h"
+#include "app/MainMenu.h"
+#include "app/MainWindowLayout.h"
+#include "app/Session.h"
+#include "views/CategoryNames.h"
+#include "views/PaperBinEmptying.h"
+
+#include <QAction>
+#include <QTableView>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+const QString UndoEntry = QStringLiteral("MNU_Rueck");
+}
+
+PaperBinCommands::PaperBinCommands(Session &session, Interaction &ui, RunModal runModal,
+                                   MainWindowLayout &controls, NoteListPanel &noteList,
+                                   CategoryPanel &categories, const ResultDisplay &display, QObject *parent)
+    : QObject(parent), m_session(session), m_ui(ui), m_runModal(std::move(runModal)), m_controls(controls),
+      m_noteList(noteList), m_categories(categories), m_display(display)
+{
+    connect(controls.bnMin, &QToolButton::clicked, this, &PaperBinCommands::MNU_AdresseLoeschenClick);
+    connect(&noteList, &NoteListPanel::deleteRequested, this, &PaperBinCommands::MNU_AdresseLoeschenClick);
+    NoteListPopup &popup = noteList.popListe();
+    connect(popup.bind(NoteListPopup::RestoreNote), &QAction::triggered, this,
+            &PaperBinCommands::mnu_UndoPaperbinClick);
+    connect(popup.bind(NoteListPopup::RestoreMarked), &QAction::triggered, this,
+            &PaperBinCommands::mnu_UndoAllFromPaperbinClick);
+    connect(&categories, &CategoryPanel::emptyPaperBinRequested, this, &PaperBinCommands::mnu_delPaperbinClick);
+    connect(&session, &Session::fileClosed, this, [this] {
+        m_bin.fileClosed();
+        updateUndoEntry();
+    });
+}
+
+void PaperBinCommands::bindMenu(const MainMenu &menu)
+{
+    m_menu = &menu;
+    connect(menu.enableCommand(QStringLiteral("MNU_AdresseLoeschen")), &QAction::triggered, this,
+            &PaperBinCommands::MNU_AdresseLoeschenClick);
+    connect(menu.enableCommand(UndoEntry), &QAction::triggered, this, &PaperBinCommands::MNU_RueckClick);
+    updateUndoEntry();
+}
+
+void PaperBinCommands::updateUndoEntry()
+{
+    if (m_menu)
+        m_menu->setEntryEnabled(UndoEntry, m_bin.canUndo());
+}
+
+int PaperBinCommands::currentRow() const
+{
+    const NoteStore &store = m_session.store();
+    const int position = store.view().currentPosition();
+    // The row mapping is its own inverse.
+    return position < 0 ? 0 : store.RowToPosition(position);
+}
+
+void PaperBinCommands::MNU_AdresseLoeschenClick()
+{
+    if (!m_session.hasOpenFile() || m_session.store().view().isEmpty())
+        return;
+    // A result shown while the bin's node is selected holds live notes: they go into the bin like
+    // any others instead of being removed for good.
+    const bool inBin = m_categories.selectedCategoryPath() == CategoryNames::PaperBin && !m_display.isShown();
+    const int formerRow = currentRow();
+    const PaperBin::DeleteOutcome outcome =
+        m_bin.deleteNotes(m_session.store(), m_ui, inBin, [this, inBin](int markedCount) {
+            Tf_Delete dialog(markedCount, inBin, m_controls.sgNames->window());
+            m_runModal(dialog);
+            return dialog.scope();
+        });
+    if (outcome.categoryAdded) {
+        m_categories.RebuildCategoryTree();
+        m_session.markModified();
+        m_noteList.UpdateStatusPanels();
+    }
+    updateUndoEntry();
+    if (outcome.changed) {
+        m_session.markModified();
+        refreshAfterRemoval(formerRow);
+    }
+}
+
+void PaperBinCommands::refreshAfterRemoval(int formerRow)
+{
+    NoteStore &store = m_session.store();
+    // Notes changed their state without the view being filled anew.
+    store.forgetLiveNoteCount();
+    const int count = store.view().count();
+    const int row = std::min(formerRow, count - 1);
+    const int id = row < 0 ? -1 : store.notes()[store.RowToIndex(row)].ID;
+    // The list takes over the view's entries (and shows an empty one as empty), then stands on the
+    // row it stood on.
+    m_noteList.showView(m_categories.selectedCategoryPath());
+    if (id >= 0)
+        m_noteList.showNoteWithId(id);
+    m_noteList.UpdateStatusPanels();
+}
+
+void PaperBinCommands::MNU_RueckClick()
+{
+    const std::optional<PaperBin::UndoOutcome> outcome = m_bin.undo(m_session.store());
+    updateUndoEntry();
+    if (!outcome)
+        return;
+    NoteStore &store = m_session.store();
+    if (outcome->changed) {
+        m_session.markModified();
+        m_categories.TVKatChange();
+        if (outcome->indexToSelect >= 0)
+            m_noteList.showNoteWithId(store.notes()[outcome->indexToSelect].ID);
+    }
+    m_ui.inform(outcome->message);
+}
+
+void PaperBinCommands::mnu_UndoPaperbinClick()
+{
+    const int formerRow = currentRow();
+    if (!PaperBin::restoreCurrent(m_session.store()))
+        return;
+    m_session.markModified();
+    refreshAfterRemoval(formerRow);
+}
+
+void PaperBinCommands::mnu_UndoAllFromPaperbinClick()
+{
+    if (!PaperBin::restoreMarked(m_session.store()))
+        return;
+    m_session.markModified();
+    m_categories.TVKatChange();
+}
+
+void PaperBinCommands::mnu_delPaperbinClick()
+{
+    if (!m_session.hasOpenFile())
+        return;
+    PaperBinEmptying emptying(m_session.store());
+    Tf_DelPaperbin dialog(emptying.infoText(), PaperBinEmptying::filesInfoText(emptying.linkCounts()),
+                          m_controls.sgNames->window());
+    if (m_runModal(dialog) == QDialog::Accepted) {
+        emptying.empty(dialog.deleteFiles());
+        m_session.markModified();
+    }
+    m_categories.TVKatChange();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Tf_Find.h"
+
+#include <QObject>
+
+#include <functional>
+
+class AppSettings;
+class Interaction;
+class MainMenu;
+class NoteListPanel;
+class ResultDisplay;
+class Session;
+struct MainWindowLayout;
+
+// "Suchen oder ersetzen...": runs the search dialog, then the search or the replace over the notes,
+// and shows the notes found as the note list's result. The last texts and field of the run are
+// preset into the next dialog.
+class SearchCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    using RunModal = std::function<int(QDialog &)>;
+
+    // `showAllInNode` tells whether a category also holds its sub-categories' notes.
+    SearchCommands(Session &session, AppSettings &settings, Interaction &ui, RunModal runModal,
+                   MainWindowLayout &controls, NoteListPanel &noteList, ResultDisplay &display,
+                   std::function<bool()> showAllInNode, QObject *parent = nullptr);
+
+    // The menu entry "Suchen1"; the button `bnFind` and Ctrl+F in the note list are connected by
+    // the constructor.
+    void bindMenu(const MainMenu &menu);
+
+    void Suchen1Click();
+
+private:
+    std::vector<int> run(const Tf_Find &dialog, const SearchRequest &request);
+
+    Session &m_session;
+    AppSettings &m_settings;
+    Interaction &m_ui;
+    RunModal m_runModal;
+    MainWindowLayout &m_controls;
+    NoteListPanel &m_noteList;
+    ResultDisplay &m_display;
+    std::function<bool()> m_showAllInNode;
+    Tf_Find::Presets m_presets;
+};

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "ScriptedInteraction.h"
+#include "app/AppSettings.h"
+#include "app/MainMenu.h"
+#include "app/MainWindowLayout.h"
+#include "app/Session.h"
+#include "views/CategoryNames.h"
+#include "views/CategoryPanel.h"
+#include "views/IncrementalSearch.h"
+#include "views/NoteListModel.h"
+#include "views/NoteListPanel.h"
+#include "views/ResultDisplay.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+
+// The tree, the note list, the search field and the result panel on a bare window, wired as the
+// main window wires them, over a file with the categories "Privat" and "Arbeit" and the paper bin.
+// Our own dialogs are handed to the scripted steps of `dialogSteps`, in order, instead of being
+// shown.
+class ViewCommandsRig : public ::testing::Test
+{
+protected:
+    using DialogStep = std::function<void(QDialog &)>;
+
+    ViewCommandsRig()
+    {
+        session.setCurrentFileName(dir.filePath(QStringLiteral("notizen.dbqbx")));
+        QObject::connect(&categories, &CategoryPanel::viewChanged, &list, &NoteListPanel::showView);
+        list.setInteraction(ui);
+        list.bindMarksMenu(menu, dir.path());
+        for (const QString &path : {QStringLiteral("Privat"), QStringLiteral("Arbeit"), CategoryNames::PaperBin}) {
+            CategoryEntry entry;
+            entry.path = path;
+            session.store().categories().add(entry);
+        }
+        window.resize(900, 600);
+    }
+
+    int addNote(const QString &title, const QString &category = QStringLiteral("Privat"), qint32 deleted = 0)
+    {
+        TNotiz note;
+        note.ID = session.store().nextId();
+        note.Stichwort = title;
+        note.Kategorie = category;
+        note.Deleted = deleted;
+        note.CreateTime = QStringLiteral("20240305101500");
+        note.LastTime = QStringLiteral("20240306101500");
+        return session.store().notes().append(note);
+    }
+
+    // Builds the tree and shows "*.* Alle".
+    void open() { categories.showLoadedFile(); }
+
+    void selectCategory(const QString &path) { categories.SetStartView(QStringLiteral("/K:") + path); }
+
+    // The titles the list shows, row by row.
+    QStringList rows() const
+    {
+        QStringList result;
+        if (session.store().view().isEmpty())
+            return result;
+        const QAbstractItemModel *model = controls.sgNames->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            result << model->index(row, NoteListModel::TitleColumn).data().toString();
+        return result;
+    }
+
+    const TNotiz &note(int index) const { return session.store().notes()[index]; }
+    QString currentTitle() const
+    {
+        const NoteStore &store = session.store();
+        return store.notes()[store.view().index(store.view().currentPosition())].Stichwort;
+    }
+
+    int runDialog(QDialog &dialog)
+    {
+        if (dialogSteps.empty()) {
+            ADD_FAILURE() << "unexpected dialog " << dialog.objectName().toStdString();
+            return QDialog::Rejected;
+        }
+        const DialogStep step = dialogSteps.front();
+        dialogSteps.pop_front();
+        step(dialog);
+        return dialog.result();
+    }
+    std::function<int(QDialog &)> runModal() { return [this](QDialog &dialog) { return runDialog(dialog); }; }
+
+    CategoryPanelHooks hooks()
+    {
+        CategoryPanelHooks hooks;
+        hooks.showAllInNode = [] { return true; };
+        hooks.setShowAllInNode = [](bool) {};
+        hooks.askMove = [] { return false; };
+        hooks.markedCount = [this] { return list.markedCount(); };
+        hooks.showOnlyMarked = [] { return false; };
+        hooks.runModal = runModal();
+        return hooks;
+    }
+
+    QTemporaryDir dir;
+    AppSettings settings{dir.filePath(QStringLiteral("quillbox.cfg"))};
+    ScriptedInteraction ui;
+    std::deque<DialogStep> dialogSteps;
+    QMainWindow window;
+    MainWindowLayout controls{window};
+    MainMenu menu{window};
+    Session session;
+    QVector<QIcon> icons;
+    CategoryPanel categories{controls, session, icons, ui, hooks()};
+    NoteListPanel list{controls, session, icons};
+    IncrementalSearch search{controls, session, list};
+    ResultDisplay display{controls, categories};
+};
