@@ -7,9 +7,14 @@
 #include "store/NoteStore.h"
 #include "store/NotesFileLoader.h"
 #include "store/NotesFileWriter.h"
-#include "views/CategoryNames.h"
-#include "views/NotesOfView.h"
 #include "app/Clock.h"
+#include "views/CategoryNames.h"
+#include "views/Filter.h"
+#include "views/FilterLine.h"
+#include "views/NoteSearch.h"
+#include "views/NotesOfView.h"
+#include "views/StatusPanelTexts.h"
+#include "views/TypeAhead.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -181,31 +186,54 @@ void BM_IncrementalSearchKeystroke(benchmark::State &state, const char *typed)
 BENCHMARK_CAPTURE(BM_IncrementalSearchKeystroke, found, "übergabe s")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_IncrementalSearchKeystroke, notFound, "zzz")->Unit(benchmark::kMillisecond);
 
-// A search for a word in every text field of every live note, without regard to case.
+// "Suchen oder ersetzen..." over all fields of all live notes, as the search dialog runs it.
 void BM_SearchAllFields(benchmark::State &state, const char *needle)
 {
     const NoteStore &store = Loaded::store();
-    const QString wanted = QString::fromUtf8(needle);
-    for (auto _ : state) {
-        int hits = 0;
-        for (const TNotiz &note : store.notes()) {
-            if (note.Deleted != 0)
-                continue;
-            for (const QString *field : {&note.Stichwort, &note.Notiz, &note.Kategorie, &note.Schlagwort,
-                                         &note.Dateiliste, &note.PicturePath, &note.Automation}) {
-                if (field->contains(wanted, Qt::CaseInsensitive)) {
-                    ++hits;
-                    break;
-                }
-            }
-        }
-        benchmark::DoNotOptimize(hits);
-    }
+    SearchRequest request;
+    request.text = QString::fromUtf8(needle);
+    const NoteSearch search(request, store.storedPassword());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(search.find(store.notes()).size());
 }
 BENCHMARK_CAPTURE(BM_SearchAllFields, frequent, "öffnungszeiten")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_SearchAllFields, absent, "Quittungsblock")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A stored filter of three conditions applied to the whole collection.
+void BM_ThreeConditionFilter(benchmark::State &state)
+{
+    const NoteStore &store = Loaded::store();
+    const Filter filter(FilterLine::parse(QStringLiteral("Bench|Kategorie|enthält|Arbeit|AND|Notiz|enthält|Termin|"
+                                                         "OR|[Erfasst]|>=|01.01.2020|")));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(filter.ApplyFilter(store.notes()).size());
+}
+BENCHMARK(BM_ThreeConditionFilter)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One letter typed into the note list: the next title with that initial, from the current row on.
+// "q" begins no title, so the whole view is looked at.
+void BM_TypeAheadKeystroke(benchmark::State &state, char typed)
+{
+    NoteStore &store = Loaded::store();
+    store.showInView(notesOf(store));
+    store.view().setCurrentPosition(0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TypeAhead::nextPosition(store.view(), QLatin1Char(typed)));
+}
+BENCHMARK_CAPTURE(BM_TypeAheadKeystroke, commonInitial, 'r')->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TypeAheadKeystroke, absentInitial, 'q')->Unit(benchmark::kMicrosecond);
+
+// The record count of the status bar after a move in the list: the live-note count is remembered.
+void BM_StatusPanelRecordCount(benchmark::State &state)
+{
+    NoteStore &store = Loaded::store();
+    store.showInView(notesOf(store));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StatusPanelTexts::idText(false, 1, store.view().count(), store.LiveNoteCount()));
+}
+BENCHMARK(BM_StatusPanelRecordCount)->Unit(benchmark::kMicrosecond);
 
 // Memory of one loaded collection, against the file's size.
 void reportMemory()

@@ -3,6 +3,7 @@
 #include "BuiltInIcons.h"
 #include "Hints.h"
 #include "IconStrip.h"
+#include "NoticeDialog.h"
 #include "Texts.h"
 #include "Tf_MoreInfo.h"
 #include "Tfrm_AboutBox.h"
@@ -18,8 +19,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFont>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -39,8 +42,7 @@ const QString CloseQuestion =
     QStringLiteral("Letze Änderungen an Notizen oder Kategoriebezeichnungen noch nicht "
                    "gesichert.\r\rJetzt sichern?");
 const QString SearchHint = QStringLiteral("Suchen nach... %1 (Alt+S)|");
-const QString CatchIntoOneNote = QStringLiteral("Aktiv: Einfangen mehrerer Texte in eine Notiz");
-const QString CatchIntoSeveralNotes = QStringLiteral("Aktiv: Einfangen mehrerer Texte in mehrere Notizen");
+const QString StartFilterCommand = QStringLiteral("/F:");
 const QString PlacementKey = QStringLiteral("Main");
 const QString ReadMeFile = QStringLiteral("liesmich.txt");
 const QString HelpDirectory = QStringLiteral("html/");
@@ -65,19 +67,17 @@ enum FileColumn { FileName, FileType, FileDirectory, FileDate };
 
 } // namespace
 
-Tfrm_Main::Tfrm_Main(AppSettings &settings, const Directories &directories, MainWindowSeams seams,
-                     QWidget *parent)
-    : Tfrm_Main(m_desktop, settings, directories, std::move(seams), parent)
+Tfrm_Main::Tfrm_Main(AppSettings &settings, const Directories &directories, QWidget *parent)
+    : Tfrm_Main(m_desktop, settings, directories, parent)
 {
 }
 
 Tfrm_Main::Tfrm_Main(Interaction &ui, AppSettings &settings, const Directories &directories,
-                     MainWindowSeams seams, QWidget *parent)
+                     QWidget *parent)
     : QMainWindow(parent), m_ui(ui), m_settings(settings), m_directories(directories),
-      m_seams(std::move(seams)),
       m_fileCommands(m_session, m_ui, m_settings, m_directories, fileCommandHooks()),
       m_fileBinding(*this, m_menu, m_controls, m_session, m_fileCommands, m_passwordProtection, m_ui,
-                    [this](QDialog &dialog) { return m_desktop.runModal(dialog); }),
+                    [this](QDialog &dialog) { return runModal(dialog); }),
       m_trayIcon(new QSystemTrayIcon(this)), timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("frm_Main"));
@@ -107,13 +107,90 @@ FileCommandHooks Tfrm_Main::fileCommandHooks()
     hooks.selectedCategoryPath = [this] { return m_categoryPanel.selectedCategoryPath(); };
     hooks.currentNoteId = [this] { return m_noteList.currentNoteId(); };
     hooks.beforeSave = [this] { m_categoryPanel.SaveExpandedCategories(); };
-    hooks.applyStartView = [this](const QString &startView) { m_categoryPanel.SetStartView(startView); };
-    hooks.afterLoad = [this] { m_categoryPanel.showLoadedFile(); };
+    hooks.applyStartView = [this](const QString &startView) { applyStartView(startView); };
+    hooks.afterLoad = [this] {
+        m_categoryPanel.showLoadedFile();
+        m_privacy.fileLoaded();
+        if (const QString filter = std::exchange(m_pendingStartFilter, QString()); !filter.isEmpty())
+            m_filterCommands.applyStartFilter(filter);
+    };
     hooks.afterClose = [this] {
+        m_resultDisplay.end();
         m_categoryPanel.clear();
         m_noteList.clear();
     };
     return hooks;
+}
+
+void Tfrm_Main::applyStartView(const QString &startView)
+{
+    // A start category is selected as soon as the tree is built; a start filter needs the list.
+    m_categoryPanel.SetStartView(startView);
+    const qsizetype at = startView.toUpper().indexOf(StartFilterCommand);
+    if (at >= 0)
+        m_pendingStartFilter = startView.mid(at + StartFilterCommand.size());
+}
+
+int Tfrm_Main::runModal(QDialog &dialog)
+{
+    return m_desktop.runModal(dialog);
+}
+
+CategoryPanelHooks Tfrm_Main::categoryPanelHooks()
+{
+    CategoryPanelHooks hooks;
+    hooks.showAllInNode = [this] { return m_view.showAllInNode; };
+    hooks.setShowAllInNode = [this](bool on) { m_view.showAllInNode = on; };
+    hooks.askMove = [this] { return m_settings.askMove(); };
+    hooks.markedCount = [this] { return m_noteList.markedCount(); };
+    hooks.showOnlyMarked = [this] { return m_noteList.showsOnlyMarked(); };
+    hooks.runModal = [this](QDialog &dialog) { return runModal(dialog); };
+    return hooks;
+}
+
+NoteCommandHooks Tfrm_Main::noteCommandHooks()
+{
+    NoteCommandHooks hooks;
+    hooks.selectedCategoryPath = [this] { return m_categoryPanel.selectedCategoryPath(); };
+    hooks.showNote = [this](int index) {
+        // The note joined the view already; the list takes over the view's new row count.
+        m_noteList.showView(m_categoryPanel.selectedCategoryPath());
+        m_noteList.showNoteWithId(m_session.store().notes()[index].ID);
+        m_controls.sgNames->setFocus();
+    };
+    hooks.startTitleEdit = [this](bool newNote) {
+        m_noteList.editTitle(newNote ? TitleEditKind::NewNote : TitleEditKind::ExistingNote);
+    };
+    hooks.refreshView = [this] { refreshViewKeepingNote(); };
+    hooks.rebuildCategoryTree = [this] { m_categoryPanel.RebuildCategoryTree(); };
+    hooks.selectCategory = [this](const QString &path) {
+        m_categoryPanel.SetStartView(QStringLiteral("/K:") + path);
+    };
+    hooks.noteCommandsChanged = [this] { m_noteList.EnableNoteCommands(m_session.store().view().count() > 0); };
+    hooks.showNotice = [this](const QString &text, const QString &key) { showProgramNotice(text, key); };
+    hooks.minimizeWindow = [this] { showMinimized(); };
+    hooks.restoreWindow = [this] {
+        showNormal();
+        activateWindow();
+    };
+    return hooks;
+}
+
+QString Tfrm_Main::settingsFilePath() const
+{
+    return m_settings.file().path();
+}
+
+void Tfrm_Main::showProgramNotice(const QString &text, const QString &key)
+{
+    ShowNotice(text, key, m_settings.file(), m_desktop);
+}
+
+void Tfrm_Main::refreshViewKeepingNote()
+{
+    const int id = m_noteList.currentNoteId();
+    m_categoryPanel.TVKatChange();
+    m_noteList.showNoteWithId(id);
 }
 
 void Tfrm_Main::connectCommands()
@@ -145,9 +222,53 @@ void Tfrm_Main::connectCommands()
     connect(&m_noteList, &NoteListPanel::sortFieldChanged, &m_categoryPanel, &CategoryPanel::TVKatChange);
     connect(&m_noteList, &NoteListPanel::sortFieldChanged, this, &Tfrm_Main::showSearchHint);
     m_noteList.bindSortMenu(m_menu);
+    m_noteList.setInteraction(m_ui);
+    m_noteList.bindMarksMenu(m_menu, m_directories.programDataDir);
+    m_noteList.bindSelectButton(*m_controls.bnSelect);
+    connect(&m_noteList, &NoteListPanel::viewRebuildRequested, &m_categoryPanel, &CategoryPanel::TVKatChange);
+    connect(&m_noteList, &NoteListPanel::currentNoteShown, &m_editor, &EditorPanel::showNote);
+    connect(&m_noteList, &NoteListPanel::currentNoteShown, &m_privacy, &PrivacyScreen::showNote);
+    connect(&m_noteList, &NoteListPanel::newNoteRequested, &m_noteCommands, &NoteCommands::newNote);
+    connect(&m_noteList, &NoteListPanel::newNoteTitled, m_controls.memo1, qOverload<>(&QWidget::setFocus));
+    connect(&m_noteList, &NoteListPanel::goToCategoryRequested, &m_categoryPanel, &CategoryPanel::goToCategoryOf);
+    bindNoteListPopup();
+
+    m_categoryPanel.bindCategoryMenu(m_menu);
+    connect(&m_categoryPanel, &CategoryPanel::noteCategoriesChanged, &m_noteList, &NoteListPanel::lbNamesClick);
+    connect(&m_categoryPanel, &CategoryPanel::noteCreated, this, [this](int id) { m_noteList.showNoteWithId(id); });
+    connect(&m_categoryPanel, &CategoryPanel::notesMoved, &m_noteList, &NoteListPanel::showRow);
+    connect(&m_categoryPanel, &CategoryPanel::catchFromClipboardRequested, &m_clipboardCapture,
+            &ClipboardCapture::startFromTree);
+
+    connect(&m_editor, &EditorPanel::noteTextChanged, this, [this] {
+        m_controls.sgNames->viewport()->update();
+        m_noteList.UpdateStatusPanels();
+    });
+    m_editor.bindMenu(m_menu);
+    m_noteCommands.bindMenu(m_menu);
+    m_clipboardCapture.bindMenu(m_menu);
+    m_searchCommands.bindMenu(m_menu);
+    m_filterCommands.bindMenu(m_menu);
+    m_paperBinCommands.bindMenu(m_menu);
+    m_keywordCommand.bindMenu(m_menu);
+    m_privacy.showNotice = [this](const QString &text, const QString &key) { showProgramNotice(text, key); };
+    m_privacy.noteFlagChanged = [this] {
+        m_controls.sgNames->viewport()->update();
+        m_noteList.UpdateStatusPanels();
+    };
     m_fileBinding.selectedCategoryName = [this] { return m_categoryPanel.selectedCategoryPath(); };
     connect(m_controls.pnDataSplitter, &QSplitter::splitterMoved, this,
             [this] { m_noteListHeight = m_controls.pnDataSplitter->sizes().value(0); });
+}
+
+void Tfrm_Main::bindNoteListPopup()
+{
+    NoteListPopup &popup = m_noteList.popListe();
+    connect(popup.bind(NoteListPopup::CopyText), &QAction::triggered, &m_noteCommands, &NoteCommands::copyText);
+    connect(popup.bind(NoteListPopup::CopyTextWithTitle), &QAction::triggered, &m_noteCommands,
+            &NoteCommands::copyTitleAndText);
+    connect(popup.bind(NoteListPopup::ChangeCreationDate), &QAction::triggered, &m_noteCommands,
+            &NoteCommands::changeCreationDate);
 }
 
 void Tfrm_Main::FormCreate()
@@ -199,7 +320,8 @@ void Tfrm_Main::readViewSettings()
     m_view.memoFontSize = m_settings.memoFontSize();
     m_view.fileTabs = m_settings.fileTabs();
     m_noteListHeight = m_settings.noteListHeight();
-    showCatchToOne(m_settings.catchToOne());
+    m_clipboardCapture.setOneNoteMode(m_settings.catchToOne());
+    m_editor.setEditorFont(QFont(m_settings.standardFontName(), m_view.memoFontSize));
     m_controls.sgFiles->setColumnWidth(FileDirectory, m_settings.fileGridDirectoryWidth());
 }
 
@@ -208,12 +330,6 @@ void Tfrm_Main::applySplitterPositions()
     // The two lists keep their widths (stretch 0); the pages take whatever room is left.
     m_controls.Splitter1->setSizes({m_settings.categoryPanelWidth(), 1});
     m_controls.Splitter2->setSizes({m_settings.listPanelWidth(), 1});
-}
-
-void Tfrm_Main::showCatchToOne(bool down)
-{
-    m_controls.sbCatchOne->setChecked(down);
-    SetHint(m_controls.sbCatchOne, down ? CatchIntoOneNote : CatchIntoSeveralNotes);
 }
 
 void Tfrm_Main::loadCategoryIcons()
@@ -240,11 +356,13 @@ void Tfrm_Main::openStartFile()
     const std::optional<QString> file =
         StartFileChoice::fileToOpen(m_settings.loadFile(), m_lastFileName, altHeld);
     // A file that cannot be opened leaves the program running without one.
-    if (file && m_fileBinding.load(*file) && m_settings.showLastNote()) {
-        // Where the user stood when the program was closed last time.
-        if (const std::optional<QString> title = m_noteList.showNoteWithId(m_settings.lastNoteId()))
-            m_controls.txtSuchen->setText(*title);
-    }
+    // Where the user stood when the program was closed last time; the search field takes over the
+    // title of the note shown.
+    if (file && m_fileBinding.load(*file) && m_settings.showLastNote())
+        m_noteList.showNoteWithId(m_settings.lastNoteId());
+    // Without a file the commands that need one stay off.
+    if (!m_session.hasOpenFile())
+        m_noteList.clear();
 }
 
 void Tfrm_Main::applyNoteListHeight()
@@ -263,9 +381,9 @@ void Tfrm_Main::timer1Timer()
         return;
     timer1->stop();
     // A captured text ends the tick early, but the watch goes on: the timer always runs again.
-    if (!m_seams.watchClipboard()) {
-        m_seams.updateEditorButtons();
-        m_seams.updateEditorStatusLine();
+    if (!m_clipboardCapture.watchClipboard()) {
+        m_editor.updateEditorButtons();
+        m_editor.updateEditorStatusLine();
     }
     timer1->start();
 }
@@ -399,7 +517,7 @@ void Tfrm_Main::mnu_ShowProgClick()
 void Tfrm_Main::MenuItem3Click()
 {
     Tf_MoreInfo dialog(m_directories, this);
-    m_desktop.runModal(dialog);
+    runModal(dialog);
 }
 
 void Tfrm_Main::LetzteInformationenLiesmichtxt1Click()
@@ -425,5 +543,5 @@ void Tfrm_Main::openHelpPage(const QString &page)
 void Tfrm_Main::mnu_HilfeInfoClick()
 {
     Tfrm_AboutBox box(this);
-    m_desktop.runModal(box);
+    runModal(box);
 }

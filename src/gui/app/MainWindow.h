@@ -3,12 +3,23 @@
 #include "MainMenu.h"
 #include "MainWindowLayout.h"
 #include "QtInteraction.h"
+#include "app/AppSettings.h"
 #include "app/Session.h"
+#include "editing/ClipboardCapture.h"
+#include "editing/EditorPanel.h"
+#include "editing/NoteCommands.h"
+#include "editing/PrivacyScreen.h"
 #include "store/FileCommands.h"
 #include "store/FileCommandsBinding.h"
 #include "store/PasswordProtection.h"
 #include "views/CategoryPanel.h"
+#include "views/FilterCommands.h"
+#include "views/IncrementalSearch.h"
+#include "views/KeywordCommand.h"
 #include "views/NoteListPanel.h"
+#include "views/PaperBinCommands.h"
+#include "views/ResultDisplay.h"
+#include "views/SearchCommands.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -16,20 +27,9 @@
 
 #include <functional>
 
-class AppSettings;
 class QSystemTrayIcon;
 class QTimer;
 struct Directories;
-
-// What the main window calls out to: the parts of timer1's tick, until the panels that own them
-// are connected.
-struct MainWindowSeams
-{
-    // The clipboard watch answers true when it captured a text.
-    std::function<bool()> watchClipboard = [] { return false; };
-    std::function<void()> updateEditorButtons = [] {};
-    std::function<void()> updateEditorStatusLine = [] {};
-};
 
 // The main window "frm_Main": the frame that the category tree, the note list and the note pages
 // live in, its menus, the start (which file to open, where to stand) and the close (ask to save,
@@ -40,16 +40,16 @@ class Tfrm_Main : public QMainWindow
 
 public:
     // On the desktop: messages and questions are Qt's dialogs on this window.
-    Tfrm_Main(AppSettings &settings, const Directories &directories, MainWindowSeams seams = {},
-              QWidget *parent = nullptr);
+    Tfrm_Main(AppSettings &settings, const Directories &directories, QWidget *parent = nullptr);
     // With another interaction, a script for instance.
     Tfrm_Main(Interaction &ui, AppSettings &settings, const Directories &directories,
-              MainWindowSeams seams = {}, QWidget *parent = nullptr);
+              QWidget *parent = nullptr);
 
     Session &session() { return m_session; }
     FileCommands &fileCommands() { return m_fileCommands; }
     CategoryPanel &categoryPanel() { return m_categoryPanel; }
     NoteListPanel &noteList() { return m_noteList; }
+    EditorPanel &editor() { return m_editor; }
     // The category icons: the built-in ones followed by those of the user's icon strip.
     const QVector<QIcon> &categoryIcons() const { return m_categoryIcons; }
 
@@ -77,10 +77,17 @@ private:
     void placeWindow();
     void openStartFile();
     void connectCommands();
-    void showCatchToOne(bool down);
+    void bindNoteListPopup();
     void showSearchHint();
     bool saveBeforeClosing();
     FileCommandHooks fileCommandHooks();
+    NoteCommandHooks noteCommandHooks();
+    CategoryPanelHooks categoryPanelHooks();
+    QString settingsFilePath() const;
+    void showProgramNotice(const QString &text, const QString &key);
+    int runModal(QDialog &dialog);
+    void applyStartView(const QString &startView);
+    void refreshViewKeepingNote();
     void writeViewSettings();
 
     void mnu_ShowProgClick();
@@ -110,7 +117,6 @@ private:
     Interaction &m_ui;
     AppSettings &m_settings;
     const Directories &m_directories;
-    MainWindowSeams m_seams;
     Session m_session;
     FileCommands m_fileCommands;
     PasswordProtection m_passwordProtection{m_session, m_ui, m_fileCommands};
@@ -122,9 +128,26 @@ private:
 
     ViewSettings m_view;
     QVector<QIcon> m_categoryIcons;
-    CategoryPanel m_categoryPanel{m_controls, m_session, m_categoryIcons,
-                                  [this] { return m_view.showAllInNode; }};
+    CategoryPanel m_categoryPanel{m_controls, m_session, m_categoryIcons, m_ui, categoryPanelHooks()};
     NoteListPanel m_noteList{m_controls, m_session, m_categoryIcons};
+    EditorPanel m_editor{m_controls, m_session, m_ui};
+    PrivacyScreen m_privacy{m_controls, m_session, m_ui};
+    NoteCommands m_noteCommands{m_controls, m_session, m_ui, m_editor, m_privacy, noteCommandHooks(),
+                                [this](QDialog &dialog) { return m_desktop.runModal(dialog); },
+                                settingsFilePath()};
+    ClipboardCapture m_clipboardCapture{m_controls, m_session, m_settings, noteCommandHooks()};
+    IncrementalSearch m_incrementalSearch{m_controls, m_session, m_noteList};
+    ResultDisplay m_resultDisplay{m_controls, m_categoryPanel};
+    SearchCommands m_searchCommands{m_session, m_settings, m_ui, [this](QDialog &dialog) { return runModal(dialog); },
+                                    m_controls, m_noteList, m_resultDisplay, [this] { return m_view.showAllInNode; }};
+    FilterCommands m_filterCommands{m_session, m_settings, m_ui, [this](QDialog &dialog) { return runModal(dialog); },
+                                    m_controls, m_noteList, m_categoryPanel, m_resultDisplay};
+    PaperBinCommands m_paperBinCommands{m_session, m_ui, [this](QDialog &dialog) { return runModal(dialog); },
+                                        m_controls, m_noteList, m_categoryPanel, m_resultDisplay};
+    KeywordCommand m_keywordCommand{m_session, m_settings.file(), m_ui,
+                                    [this](QDialog &dialog) { return runModal(dialog); }, m_controls, m_noteList};
+    // The filter named by the file's start view, applied once the loaded file is shown.
+    QString m_pendingStartFilter;
     // The last file name as found at the start; loading and saving under a new name keep the
     // setting itself up to date.
     QString m_lastFileName;

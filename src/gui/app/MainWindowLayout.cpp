@@ -3,6 +3,7 @@
 #include "Hints.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
@@ -17,6 +18,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <initializer_list>
 
 namespace {
 
@@ -40,6 +43,37 @@ const QString SelectionHint = QStringLiteral("Kategorie der aktuellen Notiz |");
 const QString NoResubmission = QStringLiteral("(ohne)");
 const QString SaveCaption = QStringLiteral("Speichern");
 const QString SaveHint = QStringLiteral(" Notizen speichern |");
+const QString AddCaption = QStringLiteral("Neu");
+const QString AddHint = QStringLiteral(" Neue Notiz |");
+const QString EditCaption = QStringLiteral("Bearbeiten");
+const QString EditHint = QStringLiteral(" Notiz bearbeiten |");
+const QString DeleteCaption = QStringLiteral("Löschen");
+const QString DeleteHint = QStringLiteral(" Notiz löschen |");
+const QString SelectCaption = QStringLiteral("Anzeigen");
+const QString SelectHint = QStringLiteral(" Nur markierte oder alle Notizen anzeigen |");
+const QString FindCaption = QStringLiteral("Suchen");
+const QString FindHint = QStringLiteral(" Text in Notizen der Datei suchen |");
+const QString FilterCaption = QStringLiteral("Filter");
+const QString FilterHint = QStringLiteral(" Auswahl anzeigen |");
+const QString CatchCaption = QStringLiteral("Einfangen");
+const QString CatchHint = QStringLiteral(" In Zwischenablage kopierten Text als Notiz einfangen |");
+const QString ZoomCaption = QStringLiteral("Größe");
+const QString ZoomHint = QStringLiteral(" Registerfenster vergrößern / verkleinern |");
+const QString CutHint = QStringLiteral(" Markierten Text ausschneiden (Ctrl+X)");
+const QString CopyHint = QStringLiteral("Markierten Text kopieren (Ctrl+C) ");
+const QString PasteHint = QStringLiteral("Text einfügen (Ctrl+V) ");
+const QString UndoHint = QStringLiteral("Rückgängig ");
+const QString RedoHint = QStringLiteral("Wiederherstellen (Rückgängig widerrufen)");
+const QString DateHint = QStringLiteral("Aktuelles Datum in Text einfügen (Ctrl+D) ");
+const QString TimeHint = QStringLiteral("Aktuelle Zeit in Text einfügen (Ctrl+T) ");
+const QString FindTextHint = QStringLiteral(" Text in aktueller Notiz suchen ");
+const QString ReplaceTextHint = QStringLiteral(" Text in aktueller Notiz suchen und ersetzen ");
+const QString MarkAllHint = QStringLiteral(" Ganzen Text markieren ");
+const QString TextBlockHint = QStringLiteral("Textbaustein einfügen ");
+const QString PrintOneHint = QStringLiteral("Aktuelle Notiz ohne Vorschau formatiert drucken ");
+const QString KeywordHint = QStringLiteral("Der Notiz zugeordnete Schlawörter (klicken zum Bearbeiten)");
+const QString PrivateNoteCaption = QStringLiteral("Sichtschut&z");
+const QString PrivateNoteHint = QStringLiteral("DIESE Notiz mit oder ohne Sichtschutz anzeigen ");
 const QString AutoSaveHint =
     QStringLiteral("Temporär Autospeichern einschalten (=rote Diskette) oder ausschalten |");
 
@@ -48,6 +82,8 @@ constexpr int Gap = 3;
 // The toolbar's buttons: large ones with a caption under the picture, small ones with the picture only.
 constexpr QSize LargeButton(69, 45);
 constexpr QSize SmallButton(27, 26);
+// The white strips that frame the editor.
+constexpr int MemoMargin = 4;
 // The file grid's default row height.
 constexpr int FileRowHeight = 19;
 
@@ -134,6 +170,29 @@ void MainWindowLayout::buildToolbar()
     bnSave->setGeometry(QRect(QPoint(1, 1), LargeButton));
     SetHint(bnSave, SaveHint);
 
+    // The command buttons after the save button, in the order of the default toolbar layout.
+    const auto largeButton = [this](const char *name, const QString &caption, const QString &hint,
+                                    QStyle::StandardPixmap icon, int slot) {
+        QToolButton *button = named(new QToolButton(pnFunc), name);
+        button->setAutoRaise(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setText(caption);
+        button->setIcon(button->style()->standardIcon(icon));
+        button->setIconSize(QSize(22, 22));
+        button->setGeometry(QRect(QPoint(1 + slot * LargeButton.width(), 1), LargeButton));
+        SetHint(button, hint);
+        return button;
+    };
+    bnAdd = largeButton("bnAdd", AddCaption, AddHint, QStyle::SP_FileIcon, 1);
+    bnEdit = largeButton("bnEdit", EditCaption, EditHint, QStyle::SP_FileDialogContentsView, 2);
+    bnMin = largeButton("bnMin", DeleteCaption, DeleteHint, QStyle::SP_TrashIcon, 3);
+    bnSelect = largeButton("bnSelect", SelectCaption, SelectHint, QStyle::SP_DialogYesButton, 4);
+    bnSelect->setCheckable(true);
+    bnFind = largeButton("bnFind", FindCaption, FindHint, QStyle::SP_FileDialogContentsView, 5);
+    bnFilter = largeButton("bnFilter", FilterCaption, FilterHint, QStyle::SP_FileDialogListView, 6);
+    bnCatchClipboard = largeButton("bnCatchClipboard", CatchCaption, CatchHint, QStyle::SP_DialogApplyButton, 7);
+    bnRegisterZoom = largeButton("bnRegisterZoom", ZoomCaption, ZoomHint, QStyle::SP_TitleBarMaxButton, 8);
+
     // A red disk while automatic saving is on.
     QIcon autoSaveIcon(QStringLiteral(":/icons/document-save-16.png"));
     autoSaveIcon.addFile(QStringLiteral(":/icons/document-save-red-16.png"), QSize(), QIcon::Normal,
@@ -180,10 +239,6 @@ QWidget *MainWindowLayout::buildCategoryPanel()
     buttonRow->addWidget(SpeedButton2);
     buttonRow->addWidget(sbCatchOne);
     buttonRow->addStretch(1);
-    Image1 = named(new QLabel, "Image1");
-    Image1->setPixmap(QPixmap(QStringLiteral(":/icons/lock-16.png")));
-    Image1->hide();
-    buttonRow->addWidget(Image1);
     buttonRow->addWidget(bnPassword);
     rows->addLayout(buttonRow);
 
@@ -244,13 +299,7 @@ QWidget *MainWindowLayout::buildPages()
 {
     pc1 = named(new QTabWidget, "pc1");
 
-    TabNotiz = named(new QWidget, "TabNotiz");
-    memo1 = named(new QPlainTextEdit, "memo1");
-    memo1->setUndoRedoEnabled(false);
-    memo1->setReadOnly(true);
-    memo1->setFrameStyle(QFrame::NoFrame);
-    tightLayout(new QVBoxLayout(TabNotiz), Gap)->addWidget(memo1);
-    pc1->addTab(TabNotiz, PageNotiz);
+    pc1->addTab(buildNotePage(), PageNotiz);
 
     TabFiles = named(new QWidget, "TabFiles");
     sgFiles = named(new QTableWidget(0, FileGridTitles.size()), "sgFiles");
@@ -268,6 +317,118 @@ QWidget *MainWindowLayout::buildPages()
     TabBilder = named(new QWidget, "TabBilder");
     pc1->addTab(TabBilder, PageBilder);
     return pc1;
+}
+
+QWidget *MainWindowLayout::buildNotePage()
+{
+    TabNotiz = named(new QWidget, "TabNotiz");
+    QBoxLayout *rows = tightLayout(new QVBoxLayout(TabNotiz), Gap);
+    rows->addWidget(buildFormatBar());
+
+    // The editor on a white ground, with a strip of it to the left and above.
+    auto *memoGround = panel("memoGround");
+    memoGround->setAutoFillBackground(true);
+    QPalette white = memoGround->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    memoGround->setPalette(white);
+    Panel4 = panel("Panel4", memoGround);
+    Panel4->setFixedWidth(MemoMargin);
+    Panel5 = panel("Panel5", memoGround);
+    Panel5->setFixedHeight(MemoMargin);
+    memo1 = named(new QPlainTextEdit, "memo1");
+    // The editor keeps its own history of whole-text snapshots.
+    memo1->setUndoRedoEnabled(false);
+    memo1->setTabChangesFocus(false);
+    memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo1->setFrameStyle(QFrame::NoFrame);
+    memo1->setContextMenuPolicy(Qt::NoContextMenu);
+    QBoxLayout *memoColumn = tightLayout(new QVBoxLayout(memoGround));
+    memoColumn->setSpacing(0);
+    memoColumn->addWidget(Panel5);
+    QBoxLayout *memoRow = tightLayout(new QHBoxLayout);
+    memoRow->setSpacing(0);
+    memoRow->addWidget(Panel4);
+    memoRow->addWidget(memo1, 1);
+    memoColumn->addLayout(memoRow, 1);
+    rows->addWidget(memoGround, 1);
+
+    QBoxLayout *statusRow = tightLayout(new QHBoxLayout);
+    lbMemoPos = named(new QLabel, "lbMemoPos");
+    lbMemoPos->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    cbSichtschutz = named(new QCheckBox(PrivateNoteCaption), "cbSichtschutz");
+    QPalette red = cbSichtschutz->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    red.setColor(QPalette::ButtonText, Qt::red);
+    cbSichtschutz->setPalette(red);
+    SetHint(cbSichtschutz, PrivateNoteHint);
+    statusRow->addWidget(lbMemoPos, 1);
+    statusRow->addWidget(cbSichtschutz);
+    rows->addLayout(statusRow);
+
+    // Not in a layout: the privacy screen is put over whichever page is shown.
+    PnSichtschutz = named(new QLabel(PrivacyCaption, TabNotiz), "PnSichtschutz");
+    PnSichtschutz->setAlignment(Qt::AlignCenter);
+    PnSichtschutz->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PnSichtschutz->setAutoFillBackground(true);
+    QPalette cover = PnSichtschutz->palette();
+    cover.setColor(QPalette::Window, QColor(234, 234, 213));
+    cover.setColor(QPalette::WindowText, Qt::red);
+    PnSichtschutz->setPalette(cover);
+    QFont coverFont(QStringLiteral("Arial"));
+    coverFont.setPixelSize(13);
+    coverFont.setBold(true);
+    PnSichtschutz->setFont(coverFont);
+    PnSichtschutz->hide();
+    Image1 = named(new QLabel(PnSichtschutz), "Image1");
+    Image1->setPixmap(QPixmap(QStringLiteral(":/icons/lock-16.png")));
+    Image1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Image1->hide();
+    return TabNotiz;
+}
+
+QFrame *MainWindowLayout::buildFormatBar()
+{
+    pnFormat = panel("pnFormat");
+    // A narrow page cuts the bar off at the right rather than pushing the note list aside.
+    pnFormat->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    QBoxLayout *row = tightLayout(new QHBoxLayout(pnFormat));
+    const auto formatButton = [row](const char *name, QStyle::StandardPixmap icon, const QString &hint) {
+        QToolButton *button = speedButton(name, icon, hint);
+        row->addWidget(button);
+        return button;
+    };
+    // A picture of the desktop's icon theme where it has one, else a short caption.
+    const auto textButton = [row](const char *name, const QString &caption, const QString &hint,
+                                  const QString &themeIcon = {}) {
+        QToolButton *button = named(new QToolButton, name);
+        button->setAutoRaise(true);
+        button->setText(caption);
+        button->setIcon(QIcon::fromTheme(themeIcon));
+        SetHint(button, hint);
+        row->addWidget(button);
+        return button;
+    };
+    bnCut = textButton("bnCut", QStringLiteral("X"), CutHint, QStringLiteral("edit-cut"));
+    bnCopy = textButton("bnCopy", QStringLiteral("C"), CopyHint, QStringLiteral("edit-copy"));
+    bnPaste = textButton("bnPaste", QStringLiteral("V"), PasteHint, QStringLiteral("edit-paste"));
+    bnUndo = formatButton("bnUndo", QStyle::SP_ArrowBack, UndoHint);
+    bnRedo = formatButton("bnRedo", QStyle::SP_ArrowForward, RedoHint);
+    bnDate = textButton("bnDate", QStringLiteral("D"), DateHint);
+    bnTime = textButton("bnTime", QStringLiteral("T"), TimeHint);
+    bnFindText = formatButton("bnFindText", QStyle::SP_FileDialogContentsView, FindTextHint);
+    bnReplaceText = formatButton("bnReplaceText", QStyle::SP_BrowserReload, ReplaceTextHint);
+    bnMarkAll = textButton("bnMarkAll", QStringLiteral("A"), MarkAllHint);
+    sTextbau = formatButton("sTextbau", QStyle::SP_FileDialogListView, TextBlockHint);
+    bnPrintOne = formatButton("bnPrintOne", QStyle::SP_DialogSaveButton, PrintOneHint);
+    for (QToolButton *button : {bnCut, bnCopy, bnPaste, bnUndo, bnRedo, bnDate, bnTime, bnMarkAll})
+        button->setEnabled(false);
+    pnSchlagwort = named(new QLabel, "pnSchlagwort");
+    pnSchlagwort->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetHint(pnSchlagwort, KeywordHint);
+    row->addWidget(pnSchlagwort, 1);
+    return pnFormat;
 }
 
 void MainWindowLayout::buildStatusBar(QMainWindow &window)

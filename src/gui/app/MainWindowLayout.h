@@ -1,5 +1,6 @@
 #pragma once
 
+class QCheckBox;
 class QFrame;
 class QHeaderView;
 class QLabel;
@@ -27,6 +28,14 @@ struct MainWindowLayout
     QFrame *pnFunc;
     QToolButton *bnSave;
     QToolButton *bnAutoSave;
+    QToolButton *bnAdd;
+    QToolButton *bnEdit;
+    QToolButton *bnMin;
+    QToolButton *bnSelect;
+    QToolButton *bnFind;
+    QToolButton *bnFilter;
+    QToolButton *bnCatchClipboard;
+    QToolButton *bnRegisterZoom;
 
     QSplitter *Splitter1; // category panel | the rest
     QFrame *Panel1;
@@ -37,7 +46,6 @@ struct MainWindowLayout
     QToolButton *SpeedButton2;
     QToolButton *sbCatchOne;
     QToolButton *bnPassword;
-    QLabel *Image1; // the lock: the open file has a password
     QTreeWidget *TVKat;
 
     QSplitter *Splitter2; // note list panel | page control
@@ -54,7 +62,28 @@ struct MainWindowLayout
 
     QTabWidget *pc1;
     QWidget *TabNotiz;
+    QFrame *pnFormat; // the editor's format bar
+    QToolButton *bnCut;
+    QToolButton *bnCopy;
+    QToolButton *bnPaste;
+    QToolButton *bnUndo;
+    QToolButton *bnRedo;
+    QToolButton *bnDate;
+    QToolButton *bnTime;
+    QToolButton *bnFindText;
+    QToolButton *bnReplaceText;
+    QToolButton *bnMarkAll;
+    QToolButton *sTextbau;
+    QToolButton *bnPrintOne;
+    QLabel *pnSchlagwort;
+    QFrame *Panel4; // white strips left of and above the editor
+    QFrame *Panel5;
     QPlainTextEdit *memo1;
+    QLabel *lbMemoPos;
+    QCheckBox *cbSichtschutz;
+    // The privacy screen: covers the active page while a private note is shown.
+    QLabel *PnSichtschutz;
+    QLabel *Image1; // the lock on the privacy screen: the open file has a password
     QWidget *TabFiles;
     QTableWidget *sgFiles;
     QWidget *TabBilder;
@@ -72,5 +101,7 @@ private:
     QWidget *buildCategoryPanel();
     QWidget *buildNoteListPanel();
     QWidget *buildPages();
+    QWidget *buildNotePage();
+    QFrame *buildFormatBar();
     void buildStatusBar(QMainWindow &window);
 };

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -51,14 +52,7 @@ protected:
 
     Tfrm_Main &open()
     {
-        MainWindowSeams seams;
-        seams.watchClipboard = [this] {
-            ticks << QStringLiteral("clipboard");
-            return clipboardCaptures;
-        };
-        seams.updateEditorButtons = [this] { ticks << QStringLiteral("buttons"); };
-        seams.updateEditorStatusLine = [this] { ticks << QStringLiteral("status"); };
-        window = std::make_unique<Tfrm_Main>(ui, *settings, directories, seams);
+        window = std::make_unique<Tfrm_Main>(ui, *settings, directories);
         return *window;
     }
 
@@ -111,9 +105,6 @@ protected:
     std::unique_ptr<AppSettings> settings;
     ScriptedInteraction ui;
     std::unique_ptr<Tfrm_Main> window;
-
-    QStringList ticks;
-    bool clipboardCaptures = false;
 };
 
 TEST_F(MainWindowTest, FrameShowsCaptionPagesAndNamedControls)
@@ -190,10 +181,10 @@ TEST_F(MainWindowTest, OnlyCommandsThatExistCanBeChosen)
         "MNU_Beenden",     "mnu_EndProg", "mnu_ShowProg",  "MenuItem3",     "LetzteInformationenLiesmichtxt1",
         "mnu_HilfeInhalt", "mnu_SErvice", "mnu_HilfeInfo", "trayLeaveMenu", "mnu_FileNew",
         "mnu_open"};
-    // Saving and the file's properties wait for a file.
-    const QStringList laterCommands = {"mnu_Speichern",  "Options",  "mnu_Property",
-                                       "MNU_AdresseNeu", "Suchen1",  "mnu_Zoom",
-                                       "AlleMarkieren1", "mnu_KatTree"};
+    // Without a file, saving, the file's properties and the note and category commands are off.
+    const QStringList laterCommands = {"mnu_Speichern",  "Options", "mnu_Property",
+                                       "MNU_AdresseNeu", "Suchen1", "mnu_Zoom",
+                                       "mnu_KatTree",    "Auswahl1"};
     for (const QString &name : shellCommands) {
         ASSERT_NE(find<QAction>(name), nullptr) << name.toStdString();
         EXPECT_TRUE(find<QAction>(name)->isEnabled()) << name.toStdString();
@@ -552,20 +543,16 @@ TEST_F(MainWindowTest, SplitterPositionsComeFromTheSettings)
 TEST_F(MainWindowTest, TimerTickRunsItsPartsOnlyWhileTheWindowIsShown)
 {
     open();
+    auto *statusLine = find<QLabel>(QStringLiteral("lbMemoPos"));
+    statusLine->setText(QStringLiteral("stale"));
     window->timer1Timer();
-    EXPECT_TRUE(ticks.isEmpty()) << "a hidden window does nothing on a tick";
+    EXPECT_EQ(statusLine->text(), QStringLiteral("stale")) << "a hidden window does nothing on a tick";
 
     window->show();
     QApplication::processEvents();
     window->timer1Timer();
-    EXPECT_EQ(ticks, (QStringList{"clipboard", "buttons", "status"}));
-    EXPECT_TRUE(find<QTimer>(QStringLiteral("timer1"))->isActive());
-
-    ticks.clear();
-    clipboardCaptures = true;
-    window->timer1Timer();
-    EXPECT_EQ(ticks, QStringList{"clipboard"}) << "a captured text ends the tick";
-    EXPECT_TRUE(find<QTimer>(QStringLiteral("timer1"))->isActive()) << "and the watch goes on";
+    EXPECT_NE(statusLine->text(), QStringLiteral("stale")) << "the editor's status line follows the caret";
+    EXPECT_TRUE(find<QTimer>(QStringLiteral("timer1"))->isActive()) << "the timer always runs again";
 }
 
 TEST_F(MainWindowTest, EndProgramEntryClosesThroughTheCloseQuery)
