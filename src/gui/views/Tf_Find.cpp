@@ -153,6 +153,7 @@ Tf_Find::Tf_Find(SettingsFile &settings, const QStringList &categoryPaths, const
     layout->addLayout(ButtonRow({bnOK, bnCancel, bnHelp}));
     setMinimumWidth(440);
     ApplyStandardFont(this);
+    txtFind->setFocus();
 }
 
 Tf_Find::~Tf_Find()
