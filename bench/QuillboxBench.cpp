@@ -201,16 +201,21 @@ BENCHMARK_CAPTURE(BM_SearchAllFields, frequent, "öffnungszeiten")
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_SearchAllFields, absent, "Quittungsblock")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A stored filter of three conditions applied to the whole collection.
-void BM_ThreeConditionFilter(benchmark::State &state)
+// A stored filter applied to the whole collection: three conditions, and each of them alone.
+void BM_Filter(benchmark::State &state, const char *line)
 {
     const NoteStore &store = Loaded::store();
-    const Filter filter(FilterLine::parse(QStringLiteral("Bench|Kategorie|enthält|Arbeit|AND|Notiz|enthält|Termin|"
-                                                         "OR|[Erfasst]|>=|01.01.2020|")));
+    const Filter filter(FilterLine::parse(QString::fromUtf8(line)));
     for (auto _ : state)
         benchmark::DoNotOptimize(filter.ApplyFilter(store.notes()).size());
 }
-BENCHMARK(BM_ThreeConditionFilter)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Filter, threeConditions,
+                  "Bench|Kategorie|enthält|Arbeit|AND|Notiz|enthält|Termin|OR|[Erfasst]|>=|01.01.2020|")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Filter, category, "Bench|Kategorie|enthält|Arbeit|")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Filter, text, "Bench|Notiz|enthält|Termin|")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Filter, created, "Bench|[Erfasst]|>=|01.01.2020|")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One letter typed into the note list: the next title with that initial, from the current row on.
 // "q" begins no title, so the whole view is looked at.

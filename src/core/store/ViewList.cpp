@@ -9,6 +9,7 @@ void ViewList::clear()
     m_items.clear();
     m_titleHeads.clear();
     m_current = -1;
+    forgetInitials();
 }
 
 void ViewList::assign(const std::vector<ViewEntry> &entries)
@@ -19,6 +20,7 @@ void ViewList::assign(const std::vector<ViewEntry> &entries)
         items.push_back(m_order.key(entry.key, entry.index));
     const std::vector<int> order = m_order.sortedPositions(items);
 
+    forgetInitials();
     m_items.clear();
     m_items.reserve(items.size());
     m_titleHeads.clear();
@@ -34,6 +36,7 @@ int ViewList::add(const ViewEntry &entry)
 {
     Item item = m_order.key(entry.key, entry.index);
     const int position = lowerBound(item);
+    forgetInitials();
     m_items.insert(m_items.begin() + position, std::move(item));
     m_titleHeads.insert(m_titleHeads.begin() + position, entry.titleHead);
     if (m_current >= position)
@@ -43,6 +46,7 @@ int ViewList::add(const ViewEntry &entry)
 
 void ViewList::removeAt(int position)
 {
+    forgetInitials();
     m_items.erase(m_items.begin() + position);
     m_titleHeads.erase(m_titleHeads.begin() + position);
     if (m_current == position)
@@ -78,4 +82,20 @@ int ViewList::lowerBound(const Item &wanted) const
         std::lower_bound(m_items.begin(), m_items.end(), wanted,
                          [this](const Item &item, const Item &w) { return m_order.compare(item, w) < 0; });
     return int(found - m_items.begin());
+}
+
+const std::vector<int> &ViewList::positionsWithInitial(QChar lowered) const
+{
+    if (!m_initials) {
+        m_initials.emplace();
+        for (int position = 0; position < count(); ++position) {
+            const QString &text = key(position);
+            // The whole first character is lowered, not only A to Z: "Ä" is found by "ä".
+            if (!text.isEmpty())
+                (*m_initials)[text.front().toLower().unicode()].push_back(position);
+        }
+    }
+    static const std::vector<int> none;
+    const auto found = m_initials->find(lowered.unicode());
+    return found == m_initials->end() ? none : found->second;
 }

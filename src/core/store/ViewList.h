@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
+#include <unordered_map>
 #include <vector>
 
 // One note as the note list shows it: the key it is sorted under and its collection index, and
@@ -52,6 +55,9 @@ public:
     int find(const QString &key) const;
     // The position that shows the note with this collection index; -1 when none does.
     int positionOfIndex(int index) const;
+    // The positions, ascending, whose key begins with a character that lowers to `lowered`. Built
+    // once per change of the entries, so that jumping by initial costs a lookup per key press.
+    const std::vector<int> &positionsWithInitial(QChar lowered) const;
 
     // The row of the note list and the view position it shows are mapped by the same rule:
     // with `textSortDown` the list's own order, otherwise the reverse.
@@ -67,9 +73,12 @@ private:
     using Item = ViewKeyOrder::Key;
 
     int lowerBound(const Item &item) const;
+    void forgetInitials() { m_initials.reset(); }
 
     ViewKeyOrder m_order;
     std::vector<Item> m_items;
     std::vector<quint64> m_titleHeads; // by position, beside m_items
     int m_current = -1;
+    // Positions by lowered initial; empty until asked for after a change.
+    mutable std::optional<std::unordered_map<char16_t, std::vector<int>>> m_initials;
 };

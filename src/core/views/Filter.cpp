@@ -10,19 +10,22 @@ bool isAnd(const QString &joiner)
     return joiner.compare(FilterLine::And, Qt::CaseInsensitive) == 0;
 }
 
-// Characters up to U+00FF upper-case to one character each (ß aside), which covers nearly every
-// note; for anything else the caller takes the full mapping of the whole text. False then.
-inline bool simpleUpper(char16_t c, char16_t &upper)
+// The upper case of each UTF-16 unit that upper-cases to exactly one unit; 0 for the others
+// (surrogates and the few letters, ß among them, whose upper case is longer).
+const std::array<char16_t, 0x10000> &singleUpperCases()
 {
-    if (c < 0x80) {
-        upper = c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
-        return true;
-    }
-    if (c < 0x100 && c != 0xDF) {
-        upper = char16_t(QChar::toUpper(char32_t(c)));
-        return true;
-    }
-    return false;
+    static const std::array<char16_t, 0x10000> table = [] {
+        std::array<char16_t, 0x10000> result{};
+        for (char32_t c = 0; c < 0x10000; ++c) {
+            if (QChar::isSurrogate(c))
+                continue;
+            const QString upper = QString(QChar(c)).toUpper();
+            if (upper.size() == 1)
+                result[c] = upper[0].unicode();
+        }
+        return result;
+    }();
+    return table;
 }
 
 // The day of a "yyyymmddhhnnss" stamp; invalid when the stamp holds none.
@@ -41,42 +44,29 @@ QDate stampDay(QStringView stamp)
                  digits[6] * 10 + digits[7]);
 }
 
-// The upper case of the text, written into `out`'s buffer.
+// The upper case of the text as QString::toUpper writes it, into `out`'s buffer: one lookup per
+// character, and the full mapping only for the rare character that needs it.
 void upperInto(QStringView text, QString &out)
 {
+    static constexpr char16_t SharpS = 0xDF;
+    const std::array<char16_t, 0x10000> &upperCases = singleUpperCases();
     out.resize(text.size());
     QChar *target = out.data();
+    qsizetype written = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        char16_t upper;
-        if (!simpleUpper(text[i].unicode(), upper)) {
+        const char16_t c = text[i].unicode();
+        if (const char16_t upper = upperCases[c]; upper != 0 || c == 0) {
+            target[written++] = QChar(upper);
+        } else if (c == SharpS) {
+            out.resize(out.size() + 1);
+            target = out.data();
+            target[written++] = QLatin1Char('S');
+            target[written++] = QLatin1Char('S');
+        } else {
             out = text.toString().toUpper();
             return;
         }
-        target[i] = QChar(upper);
     }
-}
-
-// Whether the upper case of `text` contains `upperNeedle` (not empty), without building the upper
-// case; nothing when the text needs the full mapping.
-std::optional<bool> containsUpper(QStringView text, QStringView upperNeedle)
-{
-    const char16_t first = upperNeedle[0].unicode();
-    const qsizetype last = text.size() - upperNeedle.size();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char16_t upper;
-        if (!simpleUpper(text[i].unicode(), upper))
-            return std::nullopt;
-        if (upper != first || i > last)
-            continue;
-        qsizetype j = 1;
-        char16_t next;
-        while (j < upperNeedle.size() && simpleUpper(text[i + j].unicode(), next) &&
-               next == upperNeedle[j].unicode())
-            ++j;
-        if (j == upperNeedle.size())
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -175,11 +165,6 @@ bool Filter::evaluate(std::size_t k, const TNotiz &note, Cache &cache) const
     const bool contains = condition.op == Op::Contains || condition.op == Op::NotContains;
     if (contains && condition.value.isEmpty())
         return condition.op == Op::NotContains;
-    if (contains && condition.kind == Kind::Text) {
-        if (const std::optional<bool> found =
-                containsUpper(GetNoteField(condition.source, note), condition.value))
-            return *found == (condition.op == Op::Contains);
-    }
 
     const bool ordered = condition.op == Op::Less || condition.op == Op::LessEqual ||
                          condition.op == Op::Greater || condition.op == Op::GreaterEqual;

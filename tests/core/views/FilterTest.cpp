@@ -80,6 +80,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ConditionCase{u"Stichwort", u"ungefähr", u"Auto", {false, false, false}},
                       ConditionCase{u"", u"=", u"", {true, true, true}}));
 
+TEST(ConditionTest, TextsAreUpperCasedByTheFullMapping)
+{
+    TNotiz n;
+    n.Notiz = QStringLiteral("Straße – „Maße“ größer, ŉ");
+    const auto holds = [&n](const QString &op, const QString &value) {
+        FilterLine line;
+        line.conditions[0] = {QStringLiteral("Notiz"), op, value};
+        return Filter(line).EvaluateCondition(n, 1);
+    };
+    EXPECT_TRUE(holds(QStringLiteral("enthält"), QStringLiteral("strasse")));
+    EXPECT_TRUE(holds(QStringLiteral("enthält"), QStringLiteral("„masse“ grö")));
+    EXPECT_TRUE(holds(QStringLiteral("enthält"), QStringLiteral("ʼN")));
+    EXPECT_TRUE(holds(QStringLiteral("="), QStringLiteral("STRASSE – „MASSE“ GRÖSSER, ʼN")));
+    EXPECT_FALSE(holds(QStringLiteral("enthält"), QStringLiteral("straße,")));
+}
+
 TEST(ConditionTest, OlderFieldNamesReadTheLinkLists)
 {
     TNotiz n;

@@ -58,6 +58,17 @@ TEST_F(TypeAheadTest, UmlautsAndMissingInitialsBehave)
     EXPECT_EQ(TypeAhead::nextPosition(store.view(), u'Ä'), -1);
 }
 
+TEST_F(TypeAheadTest, AddedAndRemovedEntriesAreFoundAtOnce)
+{
+    store.view().setCurrentPosition(0);
+    EXPECT_EQ(TypeAhead::nextPosition(store.view(), u'z'), -1);
+    const int zebra = store.view().add({QStringLiteral("Zebra"), 99});
+    EXPECT_EQ(TypeAhead::nextPosition(store.view(), u'z'), zebra);
+    store.view().removeAt(store.view().find(QStringLiteral("Kiwi")));
+    store.view().setCurrentPosition(0);
+    EXPECT_EQ(TypeAhead::nextPosition(store.view(), u'k'), -1);
+}
+
 TEST(TypeAheadEmptyTest, AnEmptyViewHasNoPosition)
 {
     ViewList view;
