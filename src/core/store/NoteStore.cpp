@@ -18,7 +18,6 @@ int NoteStore::createNote()
     note.CreateTime = CurrentTimeStamp();
     note.LastTime = note.CreateTime;
     const int index = m_notes.append(std::move(note));
-    forgetLiveNoteCount();
     addToView(index);
     return index;
 }
@@ -32,6 +31,8 @@ int NoteStore::LiveNoteCount() const
 
 int NoteStore::addToView(int index)
 {
+    // A note joining the view is usually a new one.
+    forgetLiveNoteCount();
     return m_view.add(viewEntry(index));
 }
 

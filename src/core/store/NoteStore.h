@@ -82,7 +82,7 @@ public:
 
     // The number of live notes, counted once and remembered until forgetLiveNoteCount: the status
     // bar shows it after every key in the list, and counting 100,000 notes each time is too slow.
-    // Creating a note, filling a view and closing forget it; every deletion or restore refills the
+    // Adding a note to the view, filling a view and closing forget it; every deletion or restore refills the
     // view, and code that changes `Deleted` without doing so calls forgetLiveNoteCount itself.
     int LiveNoteCount() const;
     void forgetLiveNoteCount() { m_liveNoteCount.reset(); }

@@ -19,6 +19,10 @@ TEST(LiveNoteCountTest, IsCountedAgainWhenTheViewIsRefilled)
 
     store.createNote();
     EXPECT_EQ(store.LiveNoteCount(), 2);
+    // Notes made elsewhere (a duplicate, a captured text) join the view and count at once.
+    TNotiz copy;
+    store.addToView(store.notes().append(copy));
+    EXPECT_EQ(store.LiveNoteCount(), 3);
     store.clear();
     EXPECT_EQ(store.LiveNoteCount(), 0);
 }
