@@ -155,7 +155,7 @@ NoteCommandHooks Tfrm_Main::noteCommandHooks()
     hooks.showNote = [this](int index) {
         // The note joined the view already; the list takes over the view's new row count.
         m_noteList.showView(m_categoryPanel.selectedCategoryPath());
-        m_noteList.showNoteWithId(m_session.store().notes()[index].ID);
+        m_noteList.showNoteAt(index);
         m_controls.sgNames->setFocus();
     };
     hooks.startTitleEdit = [this](bool newNote) {

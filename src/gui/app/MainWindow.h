@@ -145,7 +145,7 @@ private:
     PaperBinCommands m_paperBinCommands{m_session, m_ui, [this](QDialog &dialog) { return runModal(dialog); },
                                         m_controls, m_noteList, m_categoryPanel, m_resultDisplay};
     KeywordCommand m_keywordCommand{m_session, m_settings.file(), m_ui,
-                                    [this](QDialog &dialog) { return runModal(dialog); }, m_controls, m_noteList};
+                                    [this](QDialog &dialog) { return runModal(dialog); }, m_controls};
     // The filter named by the file's start view, applied once the loaded file is shown.
     QString m_pendingStartFilter;
     // The last file name as found at the start; loading and saving under a new name keep the

@@ -1,6 +1,7 @@
 #include "CategoryPanel.h"
 
 #include "Interaction.h"
+#include "NoteListPanel.h"
 #include "Tf_Icon.h"
 #include "Tf_KatNew.h"
 #include "app/BuiltInIcons.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -34,23 +36,8 @@ namespace {
 const QString CategoryCommand = QStringLiteral("/K:");
 // A start category longer than this is cut, as the start-view record allows no more.
 constexpr int MaxStartCategoryLength = 255;
-// The note list puts the row where a drag of notes started into its drag data, as decimal text.
-const QString NoteRowMimeType = QStringLiteral("application/x-quillbox-note-row");
 // After a click on a category the program lets the window settle before anything else happens.
 constexpr int ClickPause = 200;
-
-// Resets the flag however the scope is left.
-class FlagGuard
-{
-public:
-    explicit FlagGuard(bool &flag) : m_flag(flag) { m_flag = true; }
-    ~FlagGuard() { m_flag = false; }
-    FlagGuard(const FlagGuard &) = delete;
-    FlagGuard &operator=(const FlagGuard &) = delete;
-
-private:
-    bool &m_flag;
-};
 
 QString parentPathOf(const CategoryNode &node)
 {
@@ -99,7 +86,7 @@ void CategoryPanel::showLoadedFile()
 
 void CategoryPanel::clear()
 {
-    FlagGuard rebuilding(m_rebuilding);
+    const QScopedValueRollback rebuilding(m_rebuilding, true);
     m_controls.TVKat->clear();
     m_items.clear();
     m_nodes.clear();
@@ -109,7 +96,7 @@ void CategoryPanel::clear()
 
 void CategoryPanel::fillWidget()
 {
-    FlagGuard rebuilding(m_rebuilding);
+    const QScopedValueRollback rebuilding(m_rebuilding, true);
     QTreeWidget *widget = m_controls.TVKat;
     // One bulk update: the tree is drawn once, not once per node.
     widget->setUpdatesEnabled(false);
@@ -168,8 +155,12 @@ void CategoryPanel::SetStartView(const QString &text)
 
 bool CategoryPanel::selectPath(const QString &path)
 {
-    // A path that names no node leaves the selection as it is.
-    QTreeWidgetItem *item = m_items.value(m_tree.FindCategoryNode(path), nullptr);
+    return selectItem(m_items.value(m_tree.FindCategoryNode(path), nullptr));
+}
+
+bool CategoryPanel::selectItem(QTreeWidgetItem *item)
+{
+    // No node leaves the selection as it is.
     if (!item)
         return false;
     if (m_controls.TVKat->currentItem() == item)
@@ -255,8 +246,7 @@ void CategoryPanel::goToCategoryOf(int noteIndex)
         return;
     const TNotiz note = store.notes()[noteIndex];
     lblKatClick();
-    if (CategoryNode *node = m_tree.FindCategoryByText(m_tree.allNode(), note.Kategorie.toLower()))
-        selectPath(CategoryTree::CategoryPath(node));
+    selectItem(m_items.value(m_tree.FindCategoryByText(m_tree.allNode(), note.Kategorie.toLower()), nullptr));
     m_controls.txtSuchen->setText(note.Stichwort);
 }
 
@@ -302,9 +292,9 @@ void CategoryPanel::rebuildFromList(const QString &selectAfter, bool refreshView
 
     QTreeWidgetItem *item = m_items.value(m_tree.FindCategoryNode(selectAfter), nullptr);
     if (item && !refreshView) {
-        FlagGuard rebuilding(m_rebuilding);
+        const QScopedValueRollback rebuilding(m_rebuilding, true);
         m_controls.TVKat->setCurrentItem(item);
-    } else if (!item || !selectPath(selectAfter)) {
+    } else if (!selectItem(item)) {
         selectPath(CategoryNames::All);
     }
     if (QTreeWidgetItem *current = m_controls.TVKat->currentItem())
@@ -506,7 +496,7 @@ bool CategoryPanel::treeDragEvent(QEvent *event)
 {
     auto *drop = static_cast<QDropEvent *>(event);
     const QMimeData *data = drop->mimeData();
-    const bool notes = data && data->hasFormat(NoteRowMimeType);
+    const bool notes = data && data->hasFormat(NoteListPanel::RowMimeType);
     const bool category = drop->source() == m_controls.TVKat;
     if (!m_session.hasOpenFile() || (!notes && !category)) {
         drop->ignore();
@@ -531,7 +521,7 @@ bool CategoryPanel::treeDragEvent(QEvent *event)
     drop->accept();
     if (notes) {
         bool ok = false;
-        const int row = QString::fromLatin1(data->data(NoteRowMimeType)).toInt(&ok);
+        const int row = QString::fromLatin1(data->data(NoteListPanel::RowMimeType)).toInt(&ok);
         if (ok)
             QTimer::singleShot(0, this, [this, row, target] { dropNotes(row, target); });
     } else {
@@ -598,14 +588,13 @@ bool CategoryPanel::eventFilter(QObject *watched, QEvent *event)
 
 void CategoryPanel::Edit2Change(const QString &text)
 {
-    FlagGuard searching(m_categorySearch);
-    if (const CategoryNode *node = m_tree.FindCategoryByText(m_tree.allNode(), text.toLower()))
-        selectPath(CategoryTree::CategoryPath(node));
+    const QScopedValueRollback searching(m_categorySearch, true);
+    selectItem(m_items.value(m_tree.FindCategoryByText(m_tree.allNode(), text.toLower()), nullptr));
 }
 
 void CategoryPanel::bnFindNextClick()
 {
-    FlagGuard searching(m_categorySearch);
+    const QScopedValueRollback searching(m_categorySearch, true);
     const CategoryNode *start = m_tree.nodeAfter(selectedNode());
     CategoryNode *found =
         start ? m_tree.FindNextCategoryByName(start, m_controls.Edit2->text().toLower()) : nullptr;

@@ -126,6 +126,7 @@ private:
     CategoryNode *nodeOf(const QTreeWidgetItem *item) const;
     CategoryNode *selectedNode() const;
     bool selectPath(const QString &path);
+    bool selectItem(QTreeWidgetItem *item);
     void expandAll();
     void collapseAll();
 

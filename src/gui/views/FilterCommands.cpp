@@ -61,9 +61,7 @@ void FilterCommands::ApplyFilter(const QString &line)
         m_controls.pnAuswahlInfo->hide();
         return;
     }
-    store.showInView(found);
-    // The result follows no category: the list shows it from its first row on.
-    m_noteList.showView(QString());
+    m_noteList.showResult(found);
     m_display.show(Filter::Description(line));
 }
 

@@ -8,7 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QTableView>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 IncrementalSearch::IncrementalSearch(MainWindowLayout &controls, Session &session, NoteListPanel &noteList,
@@ -29,13 +29,14 @@ void IncrementalSearch::txtSuchenChange(const QString &text)
     NoteStore &store = m_session.store();
     if (store.view().isEmpty())
         return;
-    m_typing = true;
-    const int found = store.findTitleBeginning(QLocale().toLower(text));
-    if (found >= 0)
-        store.view().setCurrentPosition(found);
-    if (store.view().currentPosition() >= 0)
-        selectRow(store.RowToPosition(store.view().currentPosition()));
-    m_typing = false;
+    {
+        const QScopedValueRollback typing(m_typing, true);
+        const int found = store.findTitleBeginning(QLocale().toLower(text));
+        if (found >= 0)
+            store.view().setCurrentPosition(found);
+        if (store.view().currentPosition() >= 0)
+            m_noteList.selectCurrentRow();
+    }
     if (m_changedWithFocus && !field->hasFocus())
         field->setFocus();
 }
@@ -48,34 +49,21 @@ void IncrementalSearch::noteShown(int collectionIndex)
     const QString &title = store.notes()[collectionIndex].Stichwort;
     // A note that has not been given a title yet shows an empty field to type into.
     const QString text = title == EditingTexts::NewNoteTitle ? QString() : title;
-    m_programmaticChange = true;
+    const QScopedValueRollback programmatic(m_programmaticChange, true);
     m_controls.txtSuchen->setText(text);
-    m_programmaticChange = false;
-}
-
-void IncrementalSearch::selectRow(int row)
-{
-    QTableView *grid = m_controls.sgNames;
-    const QModelIndex wanted = grid->model()->index(row, 0);
-    if (grid->currentIndex().row() == row) {
-        // Selecting the current row again changes nothing: the note is shown here.
-        m_noteList.sgNamesClick();
-        return;
-    }
-    grid->selectionModel()->setCurrentIndex(wanted, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    grid->scrollTo(wanted);
 }
 
 void IncrementalSearch::moveRow(int step)
 {
-    const NoteStore &store = m_session.store();
+    NoteStore &store = m_session.store();
     const int position = store.view().currentPosition();
     if (position < 0)
         return;
     const int row = store.RowToPosition(position) + step;
     if (row < 0 || row >= store.view().count())
         return;
-    selectRow(row);
+    store.view().setCurrentPosition(store.RowToPosition(row));
+    m_noteList.selectCurrentRow();
     m_controls.txtSuchen->selectAll();
 }
 

@@ -31,8 +31,6 @@ protected:
 private:
     bool txtSuchenKeyDown(QKeyEvent *event);
     void moveRow(int step);
-    // Makes the row current; its note is shown whether the row changed or not.
-    void selectRow(int row);
 
     MainWindowLayout &m_controls;
     Session &m_session;

@@ -1,6 +1,5 @@
 #include "KeywordCommand.h"
 
-#include "NoteListPanel.h"
 #include "Tf_Schlagwort.h"
 #include "app/MainMenu.h"
 #include "app/MainWindowLayout.h"
@@ -13,9 +12,9 @@
 #include <QMouseEvent>
 
 KeywordCommand::KeywordCommand(Session &session, SettingsFile &settings, Interaction &ui, RunModal runModal,
-                               MainWindowLayout &controls, NoteListPanel &noteList, QObject *parent)
+                               MainWindowLayout &controls, QObject *parent)
     : QObject(parent), m_session(session), m_settings(settings), m_ui(ui), m_runModal(std::move(runModal)),
-      m_controls(controls), m_noteList(noteList)
+      m_controls(controls)
 {
     controls.pnSchlagwort->installEventFilter(this);
     // Keywords are shown as typed, never read as markup.
@@ -53,5 +52,4 @@ void KeywordCommand::mnu_SchlagwortClick()
     store.notes()[index].Schlagwort = keywords;
     m_controls.pnSchlagwort->setText(KeywordText::labelAfterEdit(keywords));
     m_session.markModified();
-    m_noteList.UpdateStatusPanels();
 }

@@ -6,7 +6,6 @@
 
 class Interaction;
 class MainMenu;
-class NoteListPanel;
 class QDialog;
 class Session;
 class SettingsFile;
@@ -23,7 +22,7 @@ public:
 
     // Connects the click on `pnSchlagwort`.
     KeywordCommand(Session &session, SettingsFile &settings, Interaction &ui, RunModal runModal,
-                   MainWindowLayout &controls, NoteListPanel &noteList, QObject *parent = nullptr);
+                   MainWindowLayout &controls, QObject *parent = nullptr);
 
     // The entry "mnu_Schlagwort".
     void bindMenu(const MainMenu &menu);
@@ -39,5 +38,4 @@ private:
     Interaction &m_ui;
     RunModal m_runModal;
     MainWindowLayout &m_controls;
-    NoteListPanel &m_noteList;
 };

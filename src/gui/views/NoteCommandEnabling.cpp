@@ -25,8 +25,8 @@ const Group Groups[] = {
      {"MNU_Edit", "MNU_AdresseLoeschen", "MNU_Export", "MNU_Report", "mnu_Zoom", "mnu_Property", "mnu_ShowSubKat",
       "mnu_PrintActNote", "Wiedervorlage1", "mnu_FindBrokenLinks", "AlsDateispeichern1", "Auswahl1", "AuswahlTemp1",
       "AufWindowsDesktoplegen1", "mnu_AddFavoriten", "mnu_RemoveFavoriten", "hc1", "bnHaftie", "bnEdit", "bnMin",
-      "bnInternet", "bnFilter", "bnPrint", "bnSave", "bnWV", "cbSichtschutz", "memo1", "pc1"}},
-    {[](const Facts &f) { return f.on; }, {"mnuMain_SendEMail", "bnEmail"}},
+      "bnInternet", "bnFilter", "bnPrint", "bnSave", "bnWV", "cbSichtschutz", "memo1", "pc1", "mnuMain_SendEMail",
+      "bnEmail"}},
     {[](const Facts &f) { return f.collectionHasNotes; },
      {"bnFindNext", "txtSuchen", "Edit2", "cboAnsicht", "bnSelect", "mnu_Space", "mnu_KatTree",
       "Internetverbindungherstellen1", "mnu_Speichern", "Speichernunter1", "Kopiespeichernunter1", "Markierung1",
@@ -42,14 +42,12 @@ const Group Groups[] = {
 const std::initializer_list<const char *> LiveNoteNames = {
     "Alleanzeigen1", "Auswahl1", "bnSelect", "bnFind", "Suchen1", "bnSave", "bnFilter", "mnu_KatFromFile"};
 
-void set(std::vector<std::pair<QString, bool>> &states, const QString &name, bool on)
+// The entry of this name, added switched off when there is none yet.
+bool &stateOf(std::vector<std::pair<QString, bool>> &states, const QString &name)
 {
     const auto found =
         std::find_if(states.begin(), states.end(), [&name](const auto &state) { return state.first == name; });
-    if (found == states.end())
-        states.emplace_back(name, on);
-    else
-        found->second = on;
+    return found == states.end() ? states.emplace_back(name, false).second : found->second;
 }
 
 } // namespace
@@ -62,13 +60,11 @@ std::vector<std::pair<QString, bool>> states(const Facts &facts)
     for (const Group &group : Groups) {
         const bool on = group.holds(facts);
         for (const char *name : group.names)
-            set(result, QString::fromLatin1(name), on);
+            stateOf(result, QString::fromLatin1(name)) = on;
     }
     for (const char *name : LiveNoteNames) {
-        const QString key = QString::fromLatin1(name);
-        const auto found = std::find_if(result.begin(), result.end(),
-                                        [&key](const auto &state) { return state.first == key; });
-        set(result, key, facts.hasLiveNote || (found != result.end() && found->second));
+        bool &state = stateOf(result, QString::fromLatin1(name));
+        state = facts.hasLiveNote || state;
     }
     return result;
 }

@@ -52,7 +52,6 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     // The date field a click on the date section sorts by, which is also that section's text.
-    const QString &dateSectionField() const { return m_dateSectionField; }
     void setDateSectionField(const QString &field);
 
 private:

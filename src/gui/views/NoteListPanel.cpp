@@ -193,6 +193,12 @@ void NoteListPanel::updateSortChecks()
     m_menu->action(SortDirectionEntry)->setChecked(store.textSortDown());
 }
 
+void NoteListPanel::showResult(const std::vector<int> &found)
+{
+    m_session.store().showInView(found);
+    showView(QString());
+}
+
 void NoteListPanel::showView(const QString &categoryPath)
 {
     NoteStore &store = m_session.store();
@@ -238,18 +244,23 @@ int NoteListPanel::currentNoteId() const
 
 std::optional<QString> NoteListPanel::showNoteWithId(int id)
 {
-    NoteStore &store = m_session.store();
-    for (int index = 0; index < store.notes().count(); ++index) {
-        if (store.notes()[index].ID != id)
-            continue;
-        const int position = store.view().positionOfIndex(index);
-        if (position < 0)
-            return std::nullopt;
-        store.view().setCurrentPosition(position);
-        selectCurrentRow();
-        return store.notes()[index].Stichwort;
+    const NoteCollection &notes = m_session.store().notes();
+    for (int index = 0; index < notes.count(); ++index) {
+        if (notes[index].ID == id)
+            return showNoteAt(index) ? std::optional(notes[index].Stichwort) : std::nullopt;
     }
     return std::nullopt;
+}
+
+bool NoteListPanel::showNoteAt(int collectionIndex)
+{
+    ViewList &view = m_session.store().view();
+    const int position = view.positionOfIndex(collectionIndex);
+    if (position < 0)
+        return false;
+    view.setCurrentPosition(position);
+    selectCurrentRow();
+    return true;
 }
 
 void NoteListPanel::selectCurrentRow()
@@ -264,11 +275,14 @@ void NoteListPanel::selectCurrentRow()
     }
     // The row mapping is its own inverse: the row of a position is found like the position of a row.
     const QModelIndex row = m_model->index(store.RowToPosition(position), NoteListModel::TitleColumn);
+    const bool rowUnchanged = grid->currentIndex().row() == row.row();
     grid->selectionModel()->setCurrentIndex(row,
                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     grid->scrollTo(row);
-    // Selecting the row that was current already changes nothing, so the note is taken up here too.
-    sgNamesClick();
+    // A new current row shows its note through the selection; the row that was current already
+    // changes nothing, so its note is taken up here.
+    if (rowUnchanged)
+        sgNamesClick();
 }
 
 void NoteListPanel::showRow(int row)
@@ -322,12 +336,6 @@ void NoteListPanel::UpdateStatusPanels()
     m_controls.pnAuswahl->setText(StatusPanelTexts::auswahlText(m_selectionText));
 }
 
-void NoteListPanel::setSelectionText(const QString &text)
-{
-    m_selectionText = text;
-    UpdateStatusPanels();
-}
-
 void NoteListPanel::Setmarked()
 {
     const int count = NoteMarks::countInView(m_session.store(), m_categoryPath == CategoryNames::PaperBin);
@@ -353,8 +361,7 @@ void NoteListPanel::EnableNoteCommands(bool on)
     facts.collectionHasNotes = !store.notes().isEmpty();
     facts.fileOpen = m_session.hasOpenFile();
     facts.hasLiveNote = store.LiveNoteCount() > 0;
-    m_missingControls =
-        NoteCommandEnabling::EnableNoteCommands(facts, *m_commandMenu, *m_controls.sgNames->window());
+    NoteCommandEnabling::EnableNoteCommands(facts, *m_commandMenu, *m_controls.sgNames->window());
 }
 
 void NoteListPanel::setShowOnlyMarked(bool on)
@@ -631,7 +638,6 @@ void NoteListPanel::commitTitle(const QString &title)
     refreshRows();
     selectCurrentRow();
     m_controls.sgNames->setFocus(Qt::OtherFocusReason);
-    EnableNoteCommands(!view.isEmpty());
     if (m_titleEditKind == TitleEditKind::NewNote)
         emit newNoteTitled();
 }

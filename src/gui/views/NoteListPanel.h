@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include <optional>
+#include <vector>
 
 class Interaction;
 class MainMenu;
@@ -52,6 +53,9 @@ public:
 
     // The view list was refilled for this category: the list shows it from its first row on.
     void showView(const QString &categoryPath);
+    // A search or filter result (collection indices): it follows no category and is shown from its
+    // first row on.
+    void showResult(const std::vector<int> &found);
     // The file was closed: an empty list without a current note.
     void clear();
 
@@ -59,6 +63,10 @@ public:
     int currentNoteId() const;
     // Makes the note with this ID the current row when the view shows it; its title, or nothing.
     std::optional<QString> showNoteWithId(int id);
+    // Makes the note with this collection index the current row when the view shows it.
+    bool showNoteAt(int collectionIndex);
+    // Shows the view's current position as the grid's current row, and its note.
+    void selectCurrentRow();
 
     // Makes this row current again after notes were dragged away from it (not the last row).
     void showRow(int row);
@@ -70,16 +78,12 @@ public:
     void UpdateStatusPanels();
     // Counts the marked notes of the view into `pMarked`.
     void Setmarked();
-    // The selection text shown in `pnAuswahl` ("Kategorie = ..." for a note; a filter's own text).
-    const QString &selectionText() const { return m_selectionText; }
-    void setSelectionText(const QString &text);
     // The marked count as `pMarked` shows it.
     int markedCount() const;
 
     // Enables the menu entries and controls that need notes (`on`: the view has entries), once
-    // bindMarksMenu gave the menu. Names not found are remembered in missingControls().
+    // bindMarksMenu gave the menu.
     void EnableNoteCommands(bool on);
-    const QStringList &missingControls() const { return m_missingControls; }
 
     // Whether only marked notes are shown (`bnSelect` down); the view builder reads it.
     bool showsOnlyMarked() const { return m_onlyMarked; }
@@ -92,8 +96,6 @@ public:
     void editTitle(TitleEditKind kind);
     // The list's context menu; other parts bind their entries' commands to it.
     NoteListPopup &popListe() { return m_popup; }
-    // The row under the mouse at the last left-button press, for dropping notes elsewhere.
-    int dragSourceRow() const { return m_dragSourceRow; }
 
     // A header section was clicked: another section sorts by its field, the section of the sort
     // field turns the direction round and keeps the current note.
@@ -129,7 +131,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void selectCurrentRow();
     void buildPopSort();
     void updateSortChecks();
     bool gridKeyPress(QKeyEvent *event);
@@ -165,7 +166,6 @@ private:
     const MainMenu *m_commandMenu = nullptr;
     QAbstractButton *bnSelect = nullptr;
     QString m_marksDirectory;
-    QStringList m_missingControls;
     // The category the view shows, for the text of an empty view and the paper bin's rules.
     QString m_categoryPath;
     QString m_selectionText;

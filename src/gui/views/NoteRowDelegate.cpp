@@ -66,7 +66,6 @@ NoteRowDelegate::Look NoteRowDelegate::rowLook(const NoteListModel::RowFacts &fa
     if (facts.current) {
         look.background = CurrentBackground;
     } else {
-        look.text = windowText;
         if (facts.resubmissionView) {
             look.text = ResubmissionText;
             // An unread resubmission is one step heavier than a read one.
@@ -113,9 +112,14 @@ QVector<NoteRowDelegate::Mark> NoteRowDelegate::marks(const NoteListModel::RowFa
 
 int NoteRowDelegate::titleWidth(const NoteListModel::RowFacts &facts, int cellWidth)
 {
+    return titleWidth(facts, cellWidth, marks(facts, cellWidth, 0));
+}
+
+int NoteRowDelegate::titleWidth(const NoteListModel::RowFacts &facts, int cellWidth, const QVector<Mark> &marks)
+{
     int width = cellWidth - (facts.hasFiles && facts.hasPictures ? TwoMarksRoom : OneMarkRoom);
     // The marks at the right end of the cell are not drawn over: the title ends before them.
-    for (const Mark &mark : marks(facts, cellWidth, 0)) {
+    for (const Mark &mark : marks) {
         if (mark.at.x() > TitleIndent)
             width = std::min(width, mark.at.x() - TitleIndent - 2);
     }
@@ -157,8 +161,10 @@ void NoteRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
         painter->restore();
         return;
     }
-    drawLine(painter, cell, cell.left() + TitleIndent, top, FitText(titleWidth(facts, cell.width()), metrics, text));
-    for (const Mark &mark : marks(facts, cell.width(), textTop(m_options))) {
+    const QVector<Mark> rowMarks = marks(facts, cell.width(), textTop(m_options));
+    drawLine(painter, cell, cell.left() + TitleIndent, top,
+             FitText(titleWidth(facts, cell.width(), rowMarks), metrics, text));
+    for (const Mark &mark : rowMarks) {
         if (mark.icon < m_icons.size())
             m_icons[mark.icon].paint(painter, QRect(cell.topLeft() + mark.at, IconSize));
     }

@@ -48,7 +48,6 @@ public:
     explicit NoteRowDelegate(const QVector<QIcon> &icons, QObject *parent = nullptr);
 
     void setOptions(const Options &options) { m_options = options; }
-    const Options &options() const { return m_options; }
 
     // The colours and style of a row; `highlighted` when the cell is selected or has the focus.
     static Look rowLook(const NoteListModel::RowFacts &facts, int row, bool highlighted, const Options &options,
@@ -63,6 +62,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
+    static int titleWidth(const NoteListModel::RowFacts &facts, int cellWidth, const QVector<Mark> &marks);
+
     const QVector<QIcon> &m_icons;
     Options m_options;
 };

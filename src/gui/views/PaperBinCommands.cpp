@@ -98,13 +98,12 @@ void PaperBinCommands::refreshAfterRemoval(int formerRow)
     store.forgetLiveNoteCount();
     const int count = store.view().count();
     const int row = std::min(formerRow, count - 1);
-    const int id = row < 0 ? -1 : store.notes()[store.RowToIndex(row)].ID;
+    const int index = row < 0 ? -1 : store.RowToIndex(row);
     // The list takes over the view's entries (and shows an empty one as empty), then stands on the
     // row it stood on.
     m_noteList.showView(m_categories.selectedCategoryPath());
-    if (id >= 0)
-        m_noteList.showNoteWithId(id);
-    m_noteList.UpdateStatusPanels();
+    if (index >= 0)
+        m_noteList.showNoteAt(index);
 }
 
 void PaperBinCommands::MNU_RueckClick()
@@ -113,12 +112,11 @@ void PaperBinCommands::MNU_RueckClick()
     updateUndoEntry();
     if (!outcome)
         return;
-    NoteStore &store = m_session.store();
     if (outcome->changed) {
         m_session.markModified();
         m_categories.TVKatChange();
         if (outcome->indexToSelect >= 0)
-            m_noteList.showNoteWithId(store.notes()[outcome->indexToSelect].ID);
+            m_noteList.showNoteAt(outcome->indexToSelect);
     }
     m_ui.inform(outcome->message);
 }

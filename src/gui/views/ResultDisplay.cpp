@@ -14,25 +14,17 @@ ResultDisplay::ResultDisplay(MainWindowLayout &controls, CategoryPanel &categori
     : QObject(parent), m_controls(controls)
 {
     connect(&categories, &CategoryPanel::viewChanged, this, &ResultDisplay::end);
+    // The window layout leaves the panel empty; its two controls are made here.
     QFrame *panel = controls.pnAuswahlInfo;
-    // The window layout leaves the panel empty; its two controls are made here, once.
-    mAuswahl = panel->findChild<QPlainTextEdit *>(QStringLiteral("mAuswahl"));
-    Button1 = panel->findChild<QPushButton *>(QStringLiteral("Button1"));
-    if (!mAuswahl) {
-        mAuswahl = new QPlainTextEdit(panel);
-        mAuswahl->setObjectName(QStringLiteral("mAuswahl"));
-        mAuswahl->setReadOnly(true);
-    }
-    if (!Button1) {
-        Button1 = new QPushButton(RemoveFilterCaption, panel);
-        Button1->setObjectName(QStringLiteral("Button1"));
-    }
-    if (!panel->layout()) {
-        auto *layout = new QVBoxLayout(panel);
-        layout->setContentsMargins(2, 2, 2, 2);
-        layout->addWidget(mAuswahl, 1);
-        layout->addWidget(Button1);
-    }
+    mAuswahl = new QPlainTextEdit(panel);
+    mAuswahl->setObjectName(QStringLiteral("mAuswahl"));
+    mAuswahl->setReadOnly(true);
+    Button1 = new QPushButton(RemoveFilterCaption, panel);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(mAuswahl, 1);
+    layout->addWidget(Button1);
 }
 
 void ResultDisplay::show(const QString &description)

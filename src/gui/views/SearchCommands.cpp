@@ -51,10 +51,7 @@ void SearchCommands::Suchen1Click()
         m_ui.inform(NoteSearchTexts::NothingFound);
         return;
     }
-    NoteStore &store = m_session.store();
-    store.showInView(found);
-    // The result follows no category: the list shows it from its first row on.
-    m_noteList.showView(QString());
+    m_noteList.showResult(found);
     m_display.show(NoteSearchTexts::ResultDescription(request.text));
     if (m_controls.sgNames->isVisible())
         m_controls.sgNames->setFocus();

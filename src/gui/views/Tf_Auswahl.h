@@ -25,7 +25,6 @@ public:
 
     // The line to apply after "An&wenden"; nothing without a selection or after "&Abbrechen".
     std::optional<QString> lineToApply() const;
-    const QStringList &filters() const { return m_lines; }
 
     // Writes the selected index to [Optionen] LastFilter.
     void done(int result) override;

@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -114,8 +113,8 @@ Tf_Find::Tf_Find(SettingsFile &settings, const QStringList &categoryPaths, const
     cbFields->setCurrentIndex(std::max(0, cbFields->findText(presets.field)));
 
     // The search itself looks at neither of the first two; they are offered as they always were.
-    cbUplowCheck = checkBox("cbUplowCheck", QStringLiteral("Groß-/Kleinschreibung beachten"), this);
-    cbWordCheck = checkBox("cbWordCheck", QStringLiteral("Nur ganze Wörter suchen"), this);
+    auto *cbUplowCheck = checkBox("cbUplowCheck", QStringLiteral("Groß-/Kleinschreibung beachten"), this);
+    auto *cbWordCheck = checkBox("cbWordCheck", QStringLiteral("Nur ganze Wörter suchen"), this);
     cbSearchAlsoPW =
         checkBox("cbSearchAlsoPW", QStringLiteral("Auch durch Paßwort geschützte Notizen"), this);
     connect(cbSearchAlsoPW, &QCheckBox::clicked, this, &Tf_Find::cbSearchAlsoPWClick);

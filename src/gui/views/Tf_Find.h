@@ -51,7 +51,5 @@ private:
     QComboBox *txtReplace;
     QComboBox *cbKats;
     QComboBox *cbFields;
-    QCheckBox *cbUplowCheck;
-    QCheckBox *cbWordCheck;
     QCheckBox *cbSearchAlsoPW;
 };

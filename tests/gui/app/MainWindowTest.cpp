@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "app/BuiltInIcons.h"
+#include "DirectoriesInTemporaryDir.h"
 #include "ModalDriver.h"
 #include "ScriptedInteraction.h"
 #include "app/AppSettings.h"
@@ -41,12 +42,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        directories.programDir = m_dir.filePath(QStringLiteral("App"));
-        directories.resourceDir = m_dir.filePath(QStringLiteral("Resources"));
-        directories.programDataDir = m_dir.filePath(QStringLiteral("config/quillbox"));
-        directories.settingsFile = m_dir.filePath(QStringLiteral("config/quillbox.cfg"));
-        directories.defaultDataDir = m_dir.filePath(QStringLiteral("Dokumente/Quillbox"));
-        directories.createDataDirectories();
+        directories = DirectoriesIn(m_dir);
         settings = std::make_unique<AppSettings>(directories.settingsFile);
     }
 

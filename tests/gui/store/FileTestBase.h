@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DirectoriesInTemporaryDir.h"
 #include "ScriptedInteraction.h"
 #include "app/AppSettings.h"
 #include "app/Directories.h"
@@ -18,12 +19,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        directories.programDir = dir.filePath(QStringLiteral("App"));
-        directories.resourceDir = dir.filePath(QStringLiteral("Resources"));
-        directories.programDataDir = dir.filePath(QStringLiteral("config/quillbox"));
-        directories.settingsFile = dir.filePath(QStringLiteral("config/quillbox.cfg"));
-        directories.defaultDataDir = dir.filePath(QStringLiteral("Dokumente/Quillbox"));
-        directories.createDataDirectories();
+        directories = DirectoriesIn(dir);
         settings = std::make_unique<AppSettings>(directories.settingsFile);
         // No file is opened at the start, whatever the defaults would find.
         ASSERT_TRUE(settings->setLoadFile(QStringLiteral("Nofile##")));

@@ -27,7 +27,7 @@ protected:
         };
     }
 
-    KeywordCommand command{session, settings.file(), ui, runModal(), controls, list};
+    KeywordCommand command{session, settings.file(), ui, runModal(), controls};
 };
 
 TEST_F(KeywordCommandTest, OkStoresTheCleanedKeywordsAndCancelChangesNothing)
