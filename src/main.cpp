@@ -22,7 +22,6 @@ int main(int argc, char **argv)
     // whatever the system's locale says: notes files and settings store them that way.
     const Directories directories = Directories::fromEnvironment(QProcessEnvironment::systemEnvironment(),
                                                                  QApplication::applicationName());
-    Directories::setCurrent(directories);
     directories.createDataDirectories();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     // Qt's own dialogs (file choosers, standard buttons) speak German too, where the translation

@@ -5,7 +5,6 @@
 
 #include <QDir>
 
-#include <optional>
 
 namespace {
 
@@ -16,12 +15,6 @@ QString configurationBase(const QProcessEnvironment &environment, const QString 
     if (!configHome.isEmpty() && QDir::isAbsolutePath(configHome))
         return WithTrailingSlash(configHome);
     return WithTrailingSlash(home) + QStringLiteral(".config/");
-}
-
-std::optional<Directories> &currentDirectories()
-{
-    static std::optional<Directories> directories;
-    return directories;
 }
 
 } // namespace
@@ -49,17 +42,4 @@ void Directories::createDataDirectories() const
 {
     QDir().mkpath(programDataDir);
     QDir().mkpath(defaultDataDir);
-}
-
-const Directories &Directories::current()
-{
-    auto &directories = currentDirectories();
-    if (!directories)
-        directories = fromEnvironment(QProcessEnvironment::systemEnvironment());
-    return *directories;
-}
-
-void Directories::setCurrent(const Directories &directories)
-{
-    currentDirectories() = directories;
 }

@@ -17,8 +17,4 @@ struct Directories
 
     // Creates the program data directory and the default data directory with missing parents.
     void createDataDirectories() const;
-
-    // The directories of the running program, set once at start.
-    static const Directories &current();
-    static void setCurrent(const Directories &directories);
 };

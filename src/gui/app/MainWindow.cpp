@@ -240,10 +240,7 @@ void Tfrm_Main::connectCommands()
     connect(&m_categoryPanel, &CategoryPanel::catchFromClipboardRequested, &m_clipboardCapture,
             &ClipboardCapture::startFromTree);
 
-    connect(&m_editor, &EditorPanel::noteTextChanged, this, [this] {
-        m_controls.sgNames->viewport()->update();
-        m_noteList.UpdateStatusPanels();
-    });
+    connect(&m_editor, &EditorPanel::noteTextChanged, this, &Tfrm_Main::showCurrentNoteChanged);
     m_editor.bindMenu(m_menu);
     m_noteCommands.bindMenu(m_menu);
     m_clipboardCapture.bindMenu(m_menu);
@@ -252,13 +249,16 @@ void Tfrm_Main::connectCommands()
     m_paperBinCommands.bindMenu(m_menu);
     m_keywordCommand.bindMenu(m_menu);
     m_privacy.showNotice = [this](const QString &text, const QString &key) { showProgramNotice(text, key); };
-    m_privacy.noteFlagChanged = [this] {
-        m_controls.sgNames->viewport()->update();
-        m_noteList.UpdateStatusPanels();
-    };
+    connect(&m_privacy, &PrivacyScreen::noteFlagChanged, this, &Tfrm_Main::showCurrentNoteChanged);
     m_fileBinding.selectedCategoryName = [this] { return m_categoryPanel.selectedCategoryPath(); };
     connect(m_controls.pnDataSplitter, &QSplitter::splitterMoved, this,
             [this] { m_noteListHeight = m_controls.pnDataSplitter->sizes().value(0); });
+}
+
+void Tfrm_Main::showCurrentNoteChanged()
+{
+    m_controls.sgNames->viewport()->update();
+    m_noteList.UpdateStatusPanels();
 }
 
 void Tfrm_Main::bindNoteListPopup()

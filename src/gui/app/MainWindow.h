@@ -48,8 +48,6 @@ public:
     Session &session() { return m_session; }
     FileCommands &fileCommands() { return m_fileCommands; }
     CategoryPanel &categoryPanel() { return m_categoryPanel; }
-    NoteListPanel &noteList() { return m_noteList; }
-    EditorPanel &editor() { return m_editor; }
     // The category icons: the built-in ones followed by those of the user's icon strip.
     const QVector<QIcon> &categoryIcons() const { return m_categoryIcons; }
 
@@ -78,6 +76,8 @@ private:
     void openStartFile();
     void connectCommands();
     void bindNoteListPopup();
+    // The current note's text or privacy changed: its row and the status panels show it anew.
+    void showCurrentNoteChanged();
     void showSearchHint();
     bool saveBeforeClosing();
     FileCommandHooks fileCommandHooks();

@@ -2,16 +2,14 @@
 
 #include "Texts.h"
 #include "WindowUtilities.h"
+#include "store/ButtonRow.h"
 
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 Tf_GetPW::Tf_GetPW(QWidget *parent)
-    : QDialog(parent), Label1(new QLabel(this)), lbFileName(new QLabel(this)), Edit1(new QLineEdit(this)),
-      bnOk(new QPushButton(Texts::ButtonOkAccel, this)), bnCancel(new QPushButton(Texts::ButtonCancel, this))
+    : QDialog(parent), Label1(new QLabel(this)), lbFileName(new QLabel(this)), Edit1(PasswordEntry(QStringLiteral("Edit1"), this))
 {
     setObjectName(QStringLiteral("f_GetPW"));
     setWindowTitle(Texts::PasswordCaption);
@@ -25,27 +23,11 @@ Tf_GetPW::Tf_GetPW(QWidget *parent)
     fileFont.setBold(true);
     lbFileName->setFont(fileFont);
 
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setEchoMode(QLineEdit::Password);
-    // The program has always masked passwords with "*", whatever the style's own bullet is.
-    Edit1->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-
-    bnOk->setObjectName(QStringLiteral("bnOk"));
-    bnOk->setDefault(true);
-    bnCancel->setObjectName(QStringLiteral("bnCancel"));
-    connect(bnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(bnCancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(bnOk);
-    buttons->addWidget(bnCancel);
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(lbFileName);
     layout->addWidget(Edit1);
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelRow(*this, Texts::ButtonOkAccel, Texts::ButtonCancel));
     setMinimumWidth(420);
 
     ApplyStandardFont(this);

@@ -4,7 +4,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 // Asks for the password of a notes file: an explanation, the file concerned and a hidden entry.
 class Tf_GetPW : public QDialog
@@ -25,6 +24,4 @@ private:
     QLabel *Label1;
     QLabel *lbFileName;
     QLineEdit *Edit1;
-    QPushButton *bnOk;
-    QPushButton *bnCancel;
 };

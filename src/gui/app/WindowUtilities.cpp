@@ -63,6 +63,15 @@ void ApplyStandardFont(QWidget *window, const QString &family, int baseSize)
     }
 }
 
+QLineEdit *PasswordEntry(const QString &name, QWidget *parent)
+{
+    auto *entry = new QLineEdit(parent);
+    entry->setObjectName(name);
+    entry->setEchoMode(QLineEdit::Password);
+    entry->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    return entry;
+}
+
 QString FitText(int maxWidth, const QFontMetrics &metrics, const QString &text)
 {
     if (metrics.horizontalAdvance(text) <= maxWidth - 6)

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QFontMetrics;
+class QLineEdit;
 class QWidget;
 
 // Gives the controls of a window the program's standard font. Each control's size is the base
@@ -14,6 +15,10 @@ void ApplyStandardFont(QWidget *window, const QString &family = QStringLiteral("
 // The text as it fits into maxWidth pixels: unchanged when it fits with a little margin, else its
 // longest leading part followed by "...", or "..." alone when nothing more fits.
 QString FitText(int maxWidth, const QFontMetrics &metrics, const QString &text);
+
+// A password entry: its text masked with "*", as the program has always masked passwords,
+// whatever the style's own bullet is.
+QLineEdit *PasswordEntry(const QString &name, QWidget *parent);
 
 // Waits the given time; with processEvents the GUI stays responsive meanwhile.
 void WaitMilliseconds(int ms, bool processEvents);

@@ -203,8 +203,7 @@ void EditorPanel::insertAsUser(const QString &text)
 
 void EditorPanel::focusEditor()
 {
-    if (!m_screenCapturing)
-        m_controls.memo1->setFocus();
+    m_controls.memo1->setFocus();
 }
 
 void EditorPanel::select(int start, int length)
@@ -224,9 +223,7 @@ void EditorPanel::markAll()
 
 void EditorPanel::copyAll()
 {
-    const QTextCursor remembered = m_controls.memo1->textCursor();
     QGuiApplication::clipboard()->setText(m_controls.memo1->toPlainText());
-    m_controls.memo1->setTextCursor(remembered);
 }
 
 void EditorPanel::deleteSelection()

@@ -28,8 +28,6 @@ public:
     void bindMenu(const MainMenu &menu);
     // The font chosen in the options, applied whenever a note is shown.
     void setEditorFont(const QFont &font);
-    // Set while a screen capture hides the window: the editor is not given the focus then.
-    void setScreenCapturing(bool capturing) { m_screenCapturing = capturing; }
 
     // Shows the note with this collection index; -1 shows none and leaves nothing to type into.
     void showNote(int index);
@@ -52,7 +50,6 @@ public:
     NoteSearchDialog &replaceDialog() { return *ReplaceDialog1; }
 
     void toggleEnlargedView();
-    bool isEnlarged() const { return m_enlarged; }
 
 signals:
     // The shown note's text was changed: the note list shows it anew, a memo of it follows.
@@ -94,7 +91,6 @@ private:
     int m_shownNote = -1;
     bool m_editorFocus = false;
     bool m_loading = false;
-    bool m_screenCapturing = false;
     bool m_enlarged = false;
     // The replace dialog's last Find hit; a replacement needs one.
     bool m_found = false;

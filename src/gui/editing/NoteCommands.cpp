@@ -5,13 +5,13 @@
 #include "PrivacyScreen.h"
 #include "Tf_ChangeDate.h"
 #include "app/Clock.h"
+#include "app/FileOperations.h"
 #include "app/GermanDates.h"
 #include "app/MainMenu.h"
 #include "app/MainWindowLayout.h"
 #include "app/Session.h"
 #include "editing/EditingTexts.h"
 #include "editing/NoteCreation.h"
-#include "editing/NoteText.h"
 #include "output/OpenDocument.h"
 
 #include <QAction>
@@ -21,7 +21,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -162,8 +161,7 @@ void NoteCommands::saveAsTextFile()
     const QString text = cursor.hasSelection()
                              ? cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
                              : memo->toPlainText();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+    if (!writeFileAtomically(path, text.toUtf8()))
         m_ui.warn(EditingTexts::notWritten(path));
 }
 

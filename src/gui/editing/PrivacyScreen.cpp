@@ -74,11 +74,6 @@ void PrivacyScreen::fileLoaded()
     m_controls.bnPassword->setChecked(true);
 }
 
-bool PrivacyScreen::isCovering() const
-{
-    return !m_controls.PnSichtschutz->isHidden();
-}
-
 bool PrivacyScreen::mayReadOut(const TNotiz &note)
 {
     return !IsPrivate(note) || CheckPassword(m_session, m_ui);
@@ -130,7 +125,7 @@ void PrivacyScreen::cbSichtschutzClick(bool checked)
     }
     showNote(m_shownNote);
     m_session.markModified();
-    noteFlagChanged();
+    emit noteFlagChanged();
 }
 
 void PrivacyScreen::storeEditorText(TNotiz &note)

@@ -23,14 +23,11 @@ public:
 
     // A program notice, shown unless the user switched it off: text and key.
     std::function<void(const QString &, const QString &)> showNotice = [](const QString &, const QString &) {};
-    // The shown note's privacy flag changed: the note list and the status show it anew.
-    std::function<void()> noteFlagChanged = [] {};
 
     // Covers or uncovers the active page for the note with this collection index (-1: none).
     void showNote(int index);
     // A file was loaded: its private notes start covered.
     void fileLoaded();
-    bool isCovering() const;
 
     // Whether a private note may be read out (copied, saved, printed, mailed): asks for the
     // password when the file has one and the screen was not lifted with it. Not private: true.
@@ -39,6 +36,10 @@ public:
     void bnPasswordClick(bool down);
     void bnPasswordRightClick();
     void cbSichtschutzClick(bool checked);
+
+signals:
+    // The shown note's privacy flag changed: the note list and the status show it anew.
+    void noteFlagChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

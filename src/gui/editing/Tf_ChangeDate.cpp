@@ -1,11 +1,12 @@
 #include "Tf_ChangeDate.h"
 
+#include "app/Texts.h"
+#include "store/ButtonRow.h"
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QDialogButtonBox>
 #include <QLabel>
-#include <QPushButton>
 
 namespace {
 
@@ -17,7 +18,6 @@ const QString Purpose = QStringLiteral(
     "Diese Funktion kann nützlich sein, wenn Sie z.B. nachträglich erfasste Belege eine passende "
     "Erfassungszeit zuordnen möchten.");
 const QString LastIsCreateCaption = QStringLiteral("Änderungszeit mit Erfassungszeit gleichsezten");
-const QString CancelCaption = QStringLiteral("Abbrechen");
 
 QLabel *wrappedLabel(const QString &text)
 {
@@ -42,17 +42,12 @@ Tf_ChangeDate::Tf_ChangeDate(QDate creationDate, QWidget *parent) : QDialog(pare
     cbLastIsCreate->setObjectName(QStringLiteral("cbLastIsCreate"));
     cbLastIsCreate->setChecked(true);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Cancel)->setText(CancelCaption);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto *rows = new QVBoxLayout(this);
     rows->addWidget(wrappedLabel(Instruction));
     rows->addWidget(mCal);
     rows->addWidget(wrappedLabel(Purpose));
     rows->addWidget(cbLastIsCreate);
-    rows->addWidget(buttons);
+    rows->addLayout(OkCancelRow(*this, Texts::ButtonOk, Texts::ButtonCancel));
 }
 
 QDate Tf_ChangeDate::chosenDate() const

@@ -14,15 +14,6 @@
 #include <QToolButton>
 #include <QWidget>
 
-namespace {
-
-// The commands that need an open file; the others can always be chosen.
-const QStringList OpenFileCommands = {QStringLiteral("mnu_close"), QStringLiteral("mnu_Speichern"),
-                                      QStringLiteral("Speichernunter1"),
-                                      QStringLiteral("Kopiespeichernunter1"), QStringLiteral("mnu_Property")};
-
-} // namespace
-
 FileCommandsBinding::FileCommandsBinding(QWidget &window, MainMenu &menu, MainWindowLayout &controls,
                                          Session &session, FileCommands &commands,
                                          PasswordProtection &protection, Interaction &ui,
@@ -91,12 +82,6 @@ void FileCommandsBinding::showFileState()
     m_controls.pnSize->setText(open && !m_session.isUntitled() ? FormatFileSize(m_session.fileSize())
                                                                : StoreDialogTexts::ClosedFileSize);
     m_controls.Image1->setVisible(store.hasPassword());
-    // A protected file starts with its private notes covered.
-    if (store.hasPassword())
-        m_controls.bnPassword->setChecked(true);
-    for (const QString &name : OpenFileCommands)
-        m_menu.action(name)->setEnabled(open);
-    m_controls.bnSave->setEnabled(open);
 }
 
 void FileCommandsBinding::warnLostCharacters()

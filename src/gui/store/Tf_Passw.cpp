@@ -13,23 +13,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-QLineEdit *passwordEntry(const char *name, QWidget *parent)
-{
-    auto *entry = new QLineEdit(parent);
-    entry->setObjectName(QString::fromLatin1(name));
-    entry->setEchoMode(QLineEdit::Password);
-    // Passwords have always been masked with "*", whatever the style's own bullet is.
-    entry->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-    return entry;
-}
-
-} // namespace
-
 Tf_Passw::Tf_Passw(Interaction &ui, const QString &storedPassword, QWidget *parent)
-    : QDialog(parent), m_ui(ui), m_storedPassword(storedPassword), edOldPw(passwordEntry("edOldPw", this)),
-      edNewPW(passwordEntry("edNewPW", this)), edRepeatPW(passwordEntry("edRepeatPW", this)),
+    : QDialog(parent), m_ui(ui), m_storedPassword(storedPassword), edOldPw(PasswordEntry(QStringLiteral("edOldPw"), this)),
+      edNewPW(PasswordEntry(QStringLiteral("edNewPW"), this)), edRepeatPW(PasswordEntry(QStringLiteral("edRepeatPW"), this)),
       bnOk(new QPushButton(StoreDialogTexts::Ok, this)),
       bnCancel(new QPushButton(Texts::ButtonCancel, this))
 {
