@@ -3,7 +3,7 @@
 // only writes a generated file.
 #include "NotesFileGenerator.h"
 #include "SilentInteraction.h"
-#include "app/SettingsFile.h"
+#include "app/AppSettings.h"
 #include "store/NoteStore.h"
 #include "store/NotesFileLoader.h"
 #include "store/NotesFileWriter.h"
@@ -86,7 +86,7 @@ private:
     Loaded()
     {
         SilentInteraction silent;
-        SettingsFile settings(dataSet.scratchDir + QStringLiteral("/none.cfg"));
+        AppSettings settings(dataSet.scratchDir + QStringLiteral("/none.cfg"));
         NotesFileLoader(m_store, silent, settings, dataSet.scratchDir).load(dataSet.plainFile);
     }
     NoteStore m_store;
@@ -101,7 +101,7 @@ std::vector<int> notesOf(const NoteStore &store, const QString &path = CategoryN
 void BM_LoadWithFirstView(benchmark::State &state, const QString *fileName)
 {
     SilentInteraction silent;
-    SettingsFile settings(dataSet.scratchDir + QStringLiteral("/none.cfg"));
+    AppSettings settings(dataSet.scratchDir + QStringLiteral("/none.cfg"));
     for (auto _ : state) {
         NoteStore store;
         const LoadOutcome outcome =

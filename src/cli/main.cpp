@@ -2,9 +2,9 @@
 #include "CommandLine.h"
 #include "JsonExport.h"
 #include "TerminalInteraction.h"
+#include "app/AppSettings.h"
 #include "app/Directories.h"
 #include "app/Session.h"
-#include "app/SettingsFile.h"
 #include "store/NoteStore.h"
 #include "store/NotesFileLoader.h"
 #include "store/NotesFileWriter.h"
@@ -110,7 +110,7 @@ int main(int argc, char **argv)
     }
 
     const Directories directories = Directories::fromEnvironment(QProcessEnvironment::systemEnvironment());
-    const SettingsFile settings(directories.settingsFile);
+    const AppSettings settings(directories.settingsFile);
     TerminalInteraction terminal(line->answerYes, password);
     NoteStore store;
     const QString &fileName = line->files.first();

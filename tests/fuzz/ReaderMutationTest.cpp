@@ -3,8 +3,8 @@
 // decoding the whole file, and whatever was loaded must survive saving: saving, loading and
 // saving again gives the same bytes.
 #include "Interaction.h"
+#include "app/AppSettings.h"
 #include "app/Clock.h"
-#include "app/SettingsFile.h"
 #include "store/NoteStore.h"
 #include "store/NotesFileLineReader.h"
 #include "store/NotesFileLoader.h"
@@ -175,7 +175,7 @@ TEST_F(ReaderMutation, LoadingAnyBytesIsSafeAndWhatLoadsSurvivesSaving)
     const QString input = m_dir.filePath(QStringLiteral("input.hdb"));
     const QString first = m_dir.filePath(QStringLiteral("first.dbqbx"));
     const QString second = m_dir.filePath(QStringLiteral("second.dbqbx"));
-    SettingsFile settings(m_dir.filePath(QStringLiteral("settings.cfg")));
+    AppSettings settings(m_dir.filePath(QStringLiteral("settings.cfg")));
     RandomInteraction interaction(m_random);
 
     int loaded = 0;

@@ -1,6 +1,7 @@
 #include "AppSettings.h"
 
 #include "StartFileChoice.h"
+#include "store/StartViewRecord.h"
 
 #include <map>
 
@@ -80,7 +81,6 @@ constexpr int reopenEntries = 9;
 constexpr TextKey FileheaderList{QLatin1StringView("Fileheader"), QLatin1StringView("List"), {}};
 
 constexpr QLatin1StringView LoadKatSection("LoadKat");
-constexpr QLatin1StringView DefaultStartView("#*.* Alle##");
 
 constexpr QLatin1StringView AblageListeSection("AblageListe");
 constexpr QLatin1StringView AblageListeEntryPrefix("Entry");
@@ -283,7 +283,7 @@ Status AppSettings::setFileTabs(const QString &list)
 
 QString AppSettings::startViewRecord(const QString &notesFile) const
 {
-    return m_file.readString(LoadKatSection, notesFile, DefaultStartView);
+    return m_file.readString(LoadKatSection, notesFile, StartViewRecord::DefaultText);
 }
 
 Status AppSettings::setStartViewRecord(const QString &notesFile, const QString &record)

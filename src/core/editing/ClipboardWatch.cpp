@@ -85,7 +85,7 @@ ClipboardWatch::Capture ClipboardWatch::capture(const QString &text, NoteStore &
         TNotiz note = NoteCreation::newRecord(category(), titleOf(text, m_copyCounter));
         note.Notiz = StoredLineText(text);
         ++m_copyCounter;
-        m_captureNote = NoteCreation::add(store, std::move(note));
+        m_captureNote = store.addNewNote(std::move(note));
         done.noteIndex = m_captureNote;
         done.created = true;
     }

@@ -4,7 +4,6 @@
 #include "NoteText.h"
 #include "app/Clock.h"
 #include "app/GermanDates.h"
-#include "store/CurrentTimeStamp.h"
 #include "store/NoteStore.h"
 #include "views/CategoryNames.h"
 
@@ -23,9 +22,7 @@ std::optional<QString> refusal(const QString &categoryPath)
 
 TNotiz newRecord(const QString &categoryPath, const QString &title)
 {
-    TNotiz note;
-    note.CreateTime = CurrentTimeStamp();
-    note.LastTime = note.CreateTime;
+    TNotiz note = NoteStore::newNote();
     note.Stichwort = title;
     note.Kategorie = categoryPath;
     return note;
@@ -48,14 +45,6 @@ TNotiz duplicateOf(const TNotiz &source)
     copy.Dateiliste = source.Dateiliste;
     copy.PicturePath = source.PicturePath;
     return copy;
-}
-
-int add(NoteStore &store, TNotiz note)
-{
-    note.ID = store.nextId();
-    const int index = store.notes().append(std::move(note));
-    store.addToView(index);
-    return index;
 }
 
 bool changeCreationDate(TNotiz &note, QDate chosen, bool lastIsCreate)

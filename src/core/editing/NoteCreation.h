@@ -7,7 +7,6 @@
 
 #include <optional>
 
-class NoteStore;
 class TNotiz;
 
 // How the note commands make notes: the fields a new note starts with, where one may be created,
@@ -18,7 +17,8 @@ namespace NoteCreation {
 // the resubmissions, or none selected); nothing when one can.
 std::optional<QString> refusal(const QString &categoryPath);
 
-// A note of this category and title, created and changed now; it has no ID yet.
+// A note of this category and title, created and changed now; it has no ID yet (NoteStore::addNewNote
+// gives it one).
 TNotiz newRecord(const QString &categoryPath, const QString &title);
 // The note's text and title taken from the clipboard text: the title is its first line, unless
 // that is empty.
@@ -26,8 +26,6 @@ void fillFromClipboard(TNotiz &note, const QString &clipboardText);
 // A copy of the note as a new one, created now: title, category, privacy flag, text and links are
 // kept; resubmission and keywords are not.
 TNotiz duplicateOf(const TNotiz &source);
-// Gives the note the next ID and adds it to the collection and the view; its collection index.
-int add(NoteStore &store, TNotiz note);
 
 // Moves the creation date to `chosen`, keeping its time of day; the change time follows when it
 // would be earlier than the new creation time or when `lastIsCreate`. A date after today changes

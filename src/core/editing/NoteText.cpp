@@ -19,11 +19,6 @@ QString withLineFeeds(QString text)
 
 } // namespace
 
-bool IsPrivate(const TNotiz &note)
-{
-    return note.Sichtschutz == QStringLiteral("-1");
-}
-
 QString StoredLineText(const QString &shown)
 {
     QString text = shown;
@@ -44,7 +39,7 @@ QString ShownNoteText(const QString &stored, const QString &storedPassword)
 {
     QString text = UnscrambleText(stored, storedPassword);
     text.replace(LineBreak, QLatin1Char('\n'));
-    if (text.contains(RtfMark)) {
+    if (text.startsWith(RtfMark)) {
         // The converted text ends its lines with CR LF; the editor breaks lines at LF alone.
         if (const std::optional<QString> plain = RtfToText(text))
             text = *plain;

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <QString>
+#include "store/TNotiz.h"
 
-class TNotiz;
+#include <QString>
 
 // A note's text as the editor shows it (lines separated by LF) and as the note holds it (line
 // breaks as 0x02, so a note stays on one line of the notes file; a private text of a file with a
 // password scrambled behind "@PSW@").
-
-// Exactly "-1" marks a private note.
-bool IsPrivate(const TNotiz &note);
 
 // Any text that enters a note (typed, pasted, taken from the clipboard): the file's separators
 // 0x01, 0x02 and 0x03 become blanks, and every line break (CR LF, CR or LF) becomes 0x02. Without

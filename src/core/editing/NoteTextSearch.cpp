@@ -1,19 +1,8 @@
 #include "NoteTextSearch.h"
 
+#include "views/NoteSearch.h"
+
 #include <algorithm>
-
-namespace {
-
-QString asciiLowered(QString text)
-{
-    for (QChar &c : text) {
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + ('a' - 'A'));
-    }
-    return text;
-}
-
-} // namespace
 
 int NoteTextSearch::startAfter(int selectionStart, int selectionLength, Dialog dialog)
 {
@@ -25,9 +14,9 @@ std::optional<int> NoteTextSearch::find(const QString &text, const QString &need
 {
     if (needle.isEmpty() || start < 0 || start >= text.size())
         return std::nullopt;
-    const qsizetype at = matchCase ? text.indexOf(needle, start)
-                                   : asciiLowered(text).indexOf(asciiLowered(needle), start);
+    const QStringView rest = QStringView(text).sliced(start);
+    const qsizetype at = matchCase ? rest.indexOf(needle) : NoteSearch::FindFolded(rest, needle);
     if (at < 0)
         return std::nullopt;
-    return int(at);
+    return start + int(at);
 }

@@ -31,7 +31,7 @@ FileCommands::FileCommands(Session &session, Interaction &interaction, AppSettin
 bool FileCommands::load(const QString &path)
 {
     NoteStore &store = m_session.store();
-    NotesFileLoader loader(store, m_interaction, m_settings.file(), m_directories.programDataDir);
+    NotesFileLoader loader(store, m_interaction, m_settings, m_directories.programDataDir);
     const LoadOutcome outcome = loader.load(path);
     if (outcome.rememberAsLastFile)
         m_settings.setLastFileName(path);

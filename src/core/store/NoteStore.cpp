@@ -11,12 +11,17 @@ void NoteStore::setSortField(const QString &field)
     m_sortFieldId = NoteFieldToGet(field);
 }
 
-int NoteStore::createNote()
+TNotiz NoteStore::newNote()
 {
     TNotiz note;
-    note.ID = nextId();
     note.CreateTime = CurrentTimeStamp();
     note.LastTime = note.CreateTime;
+    return note;
+}
+
+int NoteStore::addNewNote(TNotiz note)
+{
+    note.ID = nextId();
     const int index = m_notes.append(std::move(note));
     addToView(index);
     return index;
@@ -24,15 +29,19 @@ int NoteStore::createNote()
 
 int NoteStore::LiveNoteCount() const
 {
-    if (!m_liveNoteCount)
+    const int count = m_notes.count();
+    if (!m_liveNoteCount || m_countedNotes > count) {
         m_liveNoteCount = m_notes.LiveNoteCount();
+    } else {
+        for (int i = m_countedNotes; i < count; ++i)
+            *m_liveNoteCount += m_notes[i].Deleted == 0 ? 1 : 0;
+    }
+    m_countedNotes = count;
     return *m_liveNoteCount;
 }
 
 int NoteStore::addToView(int index)
 {
-    // A note joining the view is usually a new one.
-    forgetLiveNoteCount();
     return m_view.add(viewEntry(index));
 }
 

@@ -75,21 +75,27 @@ public:
     bool textSortDown() const { return m_textSortDown; }
     void setTextSortDown(bool down) { m_textSortDown = down; }
 
-    // A new empty note with the next ID and both times set to now, appended to the collection and
-    // added to the view; returns its collection index. The modified flag is the caller's matter
-    // (the example note of a new file leaves it clear).
-    int createNote();
+    // An empty note created and changed now; it has no ID yet.
+    static TNotiz newNote();
+    // Every new note enters the file here: it gets the next ID, is appended to the collection and
+    // added to the view under its key; returns its collection index. The modified flag is the
+    // caller's matter (the example note of a new file leaves it clear).
+    int addNewNote(TNotiz note);
+    // A new empty note (newNote) added as above.
+    int createNote() { return addNewNote(newNote()); }
 
     // The number of live notes, counted once and remembered until forgetLiveNoteCount: the status
     // bar shows it after every key in the list, and counting 100,000 notes each time is too slow.
-    // Adding a note to the view, filling a view and closing forget it; every deletion or restore refills the
-    // view, and code that changes `Deleted` without doing so calls forgetLiveNoteCount itself.
+    // Notes appended to the collection since the count (new notes, duplicates, captured texts) are
+    // counted on top of it. Filling a view and closing forget it; code that changes `Deleted`
+    // without refilling the view calls forgetLiveNoteCount itself.
     int LiveNoteCount() const;
     void forgetLiveNoteCount() { m_liveNoteCount.reset(); }
     // The key of a note under the current sort field.
     QString SortKey(const TNotiz &note) const { return ::SortKey(note, m_sortFieldId); }
 
-    // Adds one note to the view under its key; returns its view position.
+    // Adds one note to the view under its key (a new one, or one whose key changed); returns its
+    // view position.
     int addToView(int index);
     // Fills the view with exactly these notes (collection indices in collection order).
     void showInView(const std::vector<int> &indices);
@@ -129,4 +135,5 @@ private:
     NoteField m_sortFieldId = NoteField::Stichwort;
     bool m_textSortDown = true;
     mutable std::optional<int> m_liveNoteCount;
+    mutable int m_countedNotes = 0; // the collection's size when m_liveNoteCount was last brought up to date
 };

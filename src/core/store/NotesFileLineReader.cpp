@@ -14,27 +14,6 @@ QString cannotRead(const QString &fileName)
     return QStringLiteral("Die Datei %1 konnte nicht gelesen werden.").arg(fileName);
 }
 
-// Whether a byte lies in 0x80…0x9F, eight bytes at a time: such a byte has the top bits 100, so
-// masking them and flipping 0x80 leaves a zero byte, which the usual carry trick finds.
-bool hasHighControlBytes(QByteArrayView bytes)
-{
-    constexpr quint64 ones = 0x0101010101010101, highs = 0x8080808080808080, tops = 0xE0E0E0E0E0E0E0E0;
-    const char *data = bytes.data();
-    qsizetype i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        quint64 word;
-        std::memcpy(&word, data + i, 8);
-        const quint64 flipped = (word & tops) ^ highs;
-        if ((flipped - ones) & ~flipped & highs)
-            return true;
-    }
-    for (; i < bytes.size(); ++i) {
-        if ((uchar(data[i]) & 0xE0) == 0x80)
-            return true;
-    }
-    return false;
-}
-
 qsizetype find(const QByteArray &buffer, qsizetype from, qsizetype end, char c)
 {
     const void *found = std::memchr(buffer.constData() + from, c, std::size_t(end - from));
@@ -151,9 +130,5 @@ bool NotesFileLineReader::nextLine(QByteArrayView &line)
 
 QString NotesFileLineReader::decode(QByteArrayView bytes) const
 {
-    if (m_encoding == Encoding::Utf8)
-        return QString::fromUtf8(bytes);
-    // Windows-1252 differs from Latin-1 only in the bytes 0x80…0x9F; without them Qt's much faster
-    // Latin-1 conversion gives the same text.
-    return hasHighControlBytes(bytes) ? Win1252::decode(bytes) : QString::fromLatin1(bytes);
+    return m_encoding == Encoding::Utf8 ? QString::fromUtf8(bytes) : Win1252::decode(bytes);
 }

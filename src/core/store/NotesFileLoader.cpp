@@ -5,15 +5,16 @@
 #include "NotesFileLineReader.h"
 #include "NotesFileReader.h"
 #include "NotesFileSaver.h"
+#include "PasswordProtection.h"
 #include "RecordReader.h"
 #include "RtfToText.h"
 #include "Scrambler.h"
 #include "StoreTexts.h"
 #include "StrictInteger.h"
+#include "app/AppSettings.h"
 #include "app/FieldHelpers.h"
 #include "app/FileOperations.h"
 #include "app/Session.h"
-#include "app/SettingsFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,17 +22,6 @@
 namespace {
 
 constexpr QChar FieldSeparator(NotesFileFormat::FieldSeparator);
-
-// Whether "{\rtf" occurs; looks for the rare "{" first, which is many times faster over 100 MB of
-// text than a search for the whole word.
-bool containsFormattedText(QStringView text)
-{
-    for (qsizetype at = 0; (at = text.indexOf(u'{', at)) >= 0; ++at) {
-        if (text.sliced(at).startsWith(u"{\\rtf"))
-            return true;
-    }
-    return false;
-}
 
 QList<NoteField> fieldList(const QString &line)
 {
@@ -46,7 +36,7 @@ QList<NoteField> fieldList(const QString &line)
 
 } // namespace
 
-NotesFileLoader::NotesFileLoader(NoteStore &store, Interaction &interaction, const SettingsFile &settings,
+NotesFileLoader::NotesFileLoader(NoteStore &store, Interaction &interaction, const AppSettings &settings,
                                  QString programDataDir)
     : m_store(store), m_interaction(interaction), m_settings(settings),
       m_programDataDir(std::move(programDataDir))
@@ -112,16 +102,9 @@ bool NotesFileLoader::loadVersionedFile(NotesFileLineReader &lines, VersionHeade
     // Without a password nothing can have been scrambled, whatever the mark says.
     const bool wholeFile =
         !password.isEmpty() && header.password.contains(QChar(NotesFileFormat::WholeFileMark));
-    if (wholeFile) {
-        const std::optional<QString> typed =
-            m_interaction.askPassword(StoreTexts::WholeFilePasswordLabel, m_requestedName);
-        if (!typed)
-            return fail();
-        if (typed->isEmpty() || !PasswordMatches(*typed, password)) {
-            m_interaction.inform(StoreTexts::WrongPassword);
-            return fail();
-        }
-    }
+    if (wholeFile &&
+        !CheckPassword(password, m_requestedName, m_interaction, StoreTexts::WholeFilePasswordLabel))
+        return fail();
 
     const std::optional<qint32> version = ParseStrictInteger(header.fileVersion);
     if (!version) {
@@ -156,7 +139,7 @@ bool NotesFileLoader::loadVersionedFile(NotesFileLineReader &lines, VersionHeade
     if (*version < NotesFileFormat::FileVersion) {
         m_interaction.inform(StoreTexts::olderVersion(m_outcome.currentFileName, header.fileVersion));
         m_store.setOldVersionCopy(true);
-        fillFiltersFromSettings();
+        m_store.filters().append(m_settings.legacyFilters());
         m_store.setModified(true);
         // Version 25 and older put the data lines right after the field-name line.
         notesFromStart = *version <= 25;
@@ -205,7 +188,7 @@ bool NotesFileLoader::loadVersion1File(NotesFileLineReader &lines)
         lines.rewind();
     }
 
-    m_store.setStoredPassword(m_settings.readString(QStringLiteral("User"), QStringLiteral("Passwort")));
+    m_store.setStoredPassword(m_settings.legacyPassword());
     const QList<NoteField> fields = {NoteField::ID, NoteField::Stichwort, NoteField::Kategorie,
                                      NoteField::Sichtschutz, NoteField::Notiz};
     std::unique_ptr<RecordReader> records =
@@ -215,17 +198,6 @@ bool NotesFileLoader::loadVersion1File(NotesFileLineReader &lines)
     reportInvalidLines(reader.invalidLines());
     m_store.setModified(true);
     return true;
-}
-
-void NotesFileLoader::fillFiltersFromSettings()
-{
-    const QString section = QStringLiteral("Filter");
-    const int count = m_settings.readInt(section, QStringLiteral("NrOf"), 0);
-    for (int i = 1; i <= count; ++i) {
-        const QString filter = m_settings.readString(section, QStringLiteral("Fil%1").arg(i));
-        if (!filter.isEmpty())
-            m_store.filters().append(filter);
-    }
 }
 
 void NotesFileLoader::makeOldVersionCopy()
@@ -252,7 +224,8 @@ void NotesFileLoader::convertFormattedTexts()
         TNotiz &note = notes[i];
         const bool scrambled = !password.isEmpty() && note.Notiz.startsWith(ScrambledPrefix);
         const QString text = scrambled ? UnscrambleText(note.Notiz, password) : note.Notiz;
-        if (!containsFormattedText(text))
+        // RtfToText converts only texts that begin with the mark.
+        if (!text.startsWith(u"{\\rtf"))
             continue;
         std::optional<QString> plain = RtfToText(text);
         if (!plain || *plain == text)
@@ -269,13 +242,7 @@ void NotesFileLoader::fillStorageListIfEmpty()
     QStringList &storage = m_store.storageList();
     if (!storage.isEmpty())
         return;
-    for (int i = 0; i <= 8; ++i) {
-        const QString entry =
-            m_settings.readString(QStringLiteral("AblageListe"), QStringLiteral("Entry%1").arg(i));
-        if (entry.isEmpty())
-            break;
-        storage.append(entry);
-    }
+    storage = m_settings.storageList();
     if (storage.isEmpty())
         storage.append(m_programDataDir);
 }

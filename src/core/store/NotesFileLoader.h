@@ -6,9 +6,9 @@
 
 #include <optional>
 
+class AppSettings;
 class Interaction;
 class NotesFileLineReader;
-class SettingsFile;
 
 // What the caller of a load needs to finish the job (caption, reopen list, size panel, warnings).
 struct LoadOutcome
@@ -35,7 +35,7 @@ struct LoadOutcome
 class NotesFileLoader
 {
 public:
-    NotesFileLoader(NoteStore &store, Interaction &interaction, const SettingsFile &settings,
+    NotesFileLoader(NoteStore &store, Interaction &interaction, const AppSettings &settings,
                     QString programDataDir);
 
     LoadOutcome load(const QString &fileName);
@@ -43,7 +43,6 @@ public:
 private:
     bool loadVersionedFile(NotesFileLineReader &lines, VersionHeader header);
     bool loadVersion1File(NotesFileLineReader &lines);
-    void fillFiltersFromSettings();
     void makeOldVersionCopy();
     void reportInvalidLines(const QStringList &lines);
     void convertFormattedTexts();
@@ -52,7 +51,7 @@ private:
 
     NoteStore &m_store;
     Interaction &m_interaction;
-    const SettingsFile &m_settings;
+    const AppSettings &m_settings;
     QString m_programDataDir;
     QString m_requestedName;
     LoadOutcome m_outcome;

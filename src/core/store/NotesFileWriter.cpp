@@ -153,10 +153,10 @@ void NotesFileWriter::writeLines(NotesFileSink &sink) const
     section(Section::Notes);
 
     for (const TNotiz &note : m_store.notes()) {
-        if (note.Deleted == -2)
+        if (note.Deleted == TNotiz::RemovedForGood)
             continue;
         const QString notiz =
-            wholeFile && note.Sichtschutz == u"-1" ? UnscrambleText(note.Notiz, password) : note.Notiz;
+            wholeFile && IsPrivate(note) ? UnscrambleText(note.Notiz, password) : note.Notiz;
         const QString id = QString::number(note.ID);
         const QString deleted = QString::number(note.Deleted);
         const QStringView values[] = {

@@ -15,12 +15,12 @@ bool CheckPassword(Session &session, Interaction &interaction)
     return CheckPassword(session.store().storedPassword(), session.currentFileName(), interaction);
 }
 
-bool CheckPassword(const QString &storedPassword, const QString &fileName, Interaction &interaction)
+bool CheckPassword(const QString &storedPassword, const QString &fileName, Interaction &interaction,
+                   const QString &label)
 {
     if (storedPassword.isEmpty())
         return true;
-    const std::optional<QString> typed =
-        interaction.askPassword(FileCommandTexts::PrivacyPasswordLabel, fileName);
+    const std::optional<QString> typed = interaction.askPassword(label, fileName);
     if (!typed)
         return false;
     if (typed->isEmpty() || !PasswordMatches(*typed, storedPassword)) {
@@ -62,7 +62,7 @@ Status PasswordProtection::applyNewPassword(const QString &newTyped)
     // password than a damaged note.
     LostCharacters lost;
     for (const TNotiz &note : store.notes()) {
-        if (!isScrambled(note) && note.Sichtschutz == u"-1")
+        if (!isScrambled(note) && IsPrivate(note))
             lost.add(CharactersLostByScrambling(note.Notiz));
     }
     if (!lost.text().isEmpty())
@@ -75,7 +75,7 @@ Status PasswordProtection::applyNewPassword(const QString &newTyped)
         TNotiz &note = notes[i];
         if (isScrambled(note))
             note.Notiz = ScrambleText(UnscrambleText(note.Notiz, oldStored), newStored);
-        else if (note.Sichtschutz == u"-1")
+        else if (IsPrivate(note))
             note.Notiz = ScrambleText(note.Notiz, newStored);
     }
     store.setStoredPassword(newStored);

@@ -16,8 +16,10 @@ class Session;
 // cancelled dialog fails silently, an empty or wrong entry with "Falsches Passwort!".
 bool CheckPassword(Session &session, Interaction &interaction);
 // The same check against the stored password of any file, named in the dialog (the favourites of
-// another file are copied under that file's password).
-bool CheckPassword(const QString &storedPassword, const QString &fileName, Interaction &interaction);
+// another file are copied under that file's password; a wholly scrambled file is opened with its
+// password), the dialog's question being `label`.
+bool CheckPassword(const QString &storedPassword, const QString &fileName, Interaction &interaction,
+                   const QString &label = FileCommandTexts::PrivacyPasswordLabel);
 
 // The checks of the password dialog in their order: the old password, the repetition, an empty
 // password, and finally whether the new one can be written into the file's header at all. The

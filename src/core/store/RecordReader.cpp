@@ -41,8 +41,7 @@ std::optional<TNotiz> RecordReader::read(const DataLine &line)
 
 void RecordReader::scramblePlainPrivateText(TNotiz &note)
 {
-    if (m_setup.storedPassword.isEmpty() || note.Sichtschutz != u"-1" ||
-        note.Notiz.startsWith(ScrambledPrefix))
+    if (m_setup.storedPassword.isEmpty() || !IsPrivate(note) || note.Notiz.startsWith(ScrambledPrefix))
         return;
     m_lost.add(CharactersLostByScrambling(note.Notiz));
     note.Notiz = ScrambleText(note.Notiz, m_setup.storedPassword);

@@ -5,7 +5,6 @@
 namespace {
 
 constexpr QChar Separator(u'#');
-const QString AllNotes = QStringLiteral("*.* Alle");
 
 } // namespace
 
@@ -25,7 +24,7 @@ QString StartViewCommand(const StartViewRecord &record)
     const QString &category = record.lastCategory.isEmpty() ? record.startCategory : record.lastCategory;
     if (category.isEmpty())
         return record.startFilter.isEmpty() ? QString() : QStringLiteral("/F:") + record.startFilter;
-    return category == AllNotes ? QString() : QStringLiteral("/K:") + category;
+    return category == CategoryNames::All ? QString() : QStringLiteral("/K:") + category;
 }
 
 bool HasStartViewRecord(const QString &fileName)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/CategoryNames.h"
+
 #include <QString>
 
 // What a notes file shows after loading, kept in the settings under [LoadKat] with the file name as
@@ -8,8 +10,8 @@
 // file is closed for the first time, then the note's ID).
 struct StartViewRecord
 {
-    // A file without a record starts with the category "*.* Alle".
-    static inline const QString DefaultText = QStringLiteral("#*.* Alle##");
+    // A file without a record starts with the category "*.* Alle": "#*.* Alle##".
+    static inline const QString DefaultText = QLatin1Char('#') + CategoryNames::All + QStringLiteral("##");
 
     QString lastCategory;
     QString startCategory;

@@ -11,7 +11,10 @@
 class TNotiz
 {
 public:
-    qint32 Deleted = 0;  // 0 live, > 0 in the paper bin (deletion counter), -2 gone at the next save
+    // `Deleted` of a note removed for good: it stays in memory until the next save leaves it out.
+    static constexpr qint32 RemovedForGood = -2;
+
+    qint32 Deleted = 0;  // 0 live, > 0 in the paper bin (deletion counter), RemovedForGood
     bool Marked = false; // selection mark of the note list; never stored
     qint32 ID = 0;
     QString Automation;  // resubmission data, fields separated by 0x02
@@ -25,6 +28,12 @@ public:
     QString LastTime;   // "yyyymmddhhnnss"
     QString Schlagwort;
 };
+
+// Exactly "-1" marks a private note.
+inline bool IsPrivate(const TNotiz &note)
+{
+    return note.Sichtschutz == u"-1";
+}
 
 // The stored fields of a note, for code that resolves a field name once and then touches many
 // notes (the file reader, view building).

@@ -149,14 +149,12 @@ int CategoryEdits::createTreeNote(CategoryTree &tree)
         m_store.categories().add({CategoryNames::Inbox, CategoryIcons::Inbox, {}});
         tree.RebuildCategoryTree(m_store);
     }
-    const int index = m_store.createNote();
-    TNotiz &note = m_store.notes()[index];
+    // Filled before it enters the view, so that it is listed under its title.
+    TNotiz note = NoteStore::newNote();
     note.Stichwort = CategoryTexts::TreeNoteTitle;
     note.Kategorie = CategoryNames::Inbox;
     note.Notiz = treeText(tree);
-    // The note joined the view before it had its title; its place in the order follows the title.
-    m_store.view().removeAt(m_store.view().positionOfIndex(index));
-    m_store.addToView(index);
+    const int index = m_store.addNewNote(std::move(note));
     m_store.setModified(true);
     return index;
 }

@@ -2,22 +2,8 @@
 
 #include "FilterLine.h"
 #include "app/FieldHelpers.h"
-#include "app/SettingsFile.h"
 
 #include <algorithm>
-
-QStringList FilterList::readLegacy(const SettingsFile &settings)
-{
-    const QString section = QStringLiteral("Filter");
-    const int count = settings.readInt(section, QStringLiteral("NrOf"), 0);
-    QStringList lines;
-    for (int i = 1; i <= count; ++i) {
-        const QString line = settings.readString(section, QStringLiteral("Fil") + QString::number(i));
-        if (!line.isEmpty())
-            lines << line;
-    }
-    return lines;
-}
 
 QString FilterList::forEditing(const QString &line)
 {

@@ -3,15 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-class SettingsFile;
-
 // Operations on the filter list of the open file (filter lines, see FilterLine).
 class FilterList
 {
 public:
-    // The filters older files kept in the settings: [Filter] "NrOf" and "Fil1" … "Fil<NrOf>";
-    // empty entries are skipped.
-    static QStringList readLegacy(const SettingsFile &settings);
     // A line as the query dialog edits it: the field names of older lines "PicturePath" and
     // "Dateiliste" become "[Bild]" and "[Dateiliste]".
     static QString forEditing(const QString &line);

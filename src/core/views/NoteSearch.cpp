@@ -2,6 +2,7 @@
 
 #include "NoteInCategory.h"
 #include "store/NoteCollection.h"
+#include "store/NotesFileFormat.h"
 #include "store/Scrambler.h"
 
 namespace {
@@ -22,11 +23,7 @@ QStringList NoteSearch::SearchFieldChoices()
 
 const QStringList &NoteSearch::HeaderFields()
 {
-    static const QStringList fields = {
-        QStringLiteral("ID"),          QStringLiteral("Deleted"),    QStringLiteral("Automation"),
-        QStringLiteral("Stichwort"),   QStringLiteral("Kategorie"),  QStringLiteral("Sichtschutz"),
-        QStringLiteral("Notiz"),       QStringLiteral("Schlagwort"), QStringLiteral("Dateiliste"),
-        QStringLiteral("PicturePath"), QStringLiteral("CreateTime"), QStringLiteral("LastTime")};
+    static const QStringList fields = QString(NotesFileFormat::FieldNamesText).split(u';');
     return fields;
 }
 

@@ -7,7 +7,6 @@
 
 namespace {
 constexpr qint32 Live = 0;
-constexpr qint32 RemovedForGood = -2;
 constexpr QChar AutomationSeparator(0x02);
 constexpr QStringView PresentAgain = u"0";
 } // namespace
@@ -33,7 +32,7 @@ std::vector<int> NotesOfView(const NoteCollection &notes, const ViewChoice &choi
     const bool resubmissions = !choice.markedOnly && choice.path == CategoryNames::Resubmissions;
 
     const auto shows = [&](const TNotiz &note) {
-        if (note.Deleted == RemovedForGood)
+        if (note.Deleted == TNotiz::RemovedForGood)
             return false;
         // Any other state than live is the paper bin, a damaged negative value included, so that
         // such a note can still be found and restored.

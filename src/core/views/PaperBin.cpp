@@ -8,9 +8,6 @@
 
 namespace {
 
-// Marks a note as removed for good; the next save leaves it out.
-constexpr qint32 RemovedForGood = -2;
-
 // After entries left the view the row at the remembered position becomes current, or the last
 // row when that lies past the end.
 void placeAfterRemoval(ViewList &view, int remembered)
@@ -84,11 +81,12 @@ void PaperBin::deleteCurrent(NoteStore &store, bool inBin)
     const int position = view.currentPosition();
     const int index = view.index(position);
     if (inBin) {
-        store.notes()[index].Deleted = RemovedForGood;
+        store.notes()[index].Deleted = TNotiz::RemovedForGood;
     } else {
-        moveToBin(store.notes(), index);
+        moveToBin(store, index);
         store.notes()[index].Marked = false;
     }
+    store.forgetLiveNoteCount();
     store.setModified(true);
     view.removeAt(position);
     placeAfterRemoval(view, position);
@@ -99,6 +97,7 @@ void PaperBin::deleteMarked(NoteStore &store, bool inBin)
     m_undoRecord = -1;
     ++m_counter;
     m_undoEnabled = true;
+    store.forgetLiveNoteCount();
     store.setModified(true);
     ViewList &view = store.view();
     const int remembered = view.currentPosition();
@@ -107,17 +106,18 @@ void PaperBin::deleteMarked(NoteStore &store, bool inBin)
         if (!note.Marked)
             continue;
         // Marks stay set, so the notes show as marked in the bin and after an undo.
-        note.Deleted = inBin ? RemovedForGood : m_counter;
+        note.Deleted = inBin ? TNotiz::RemovedForGood : m_counter;
         view.removeAt(position);
     }
     placeAfterRemoval(view, remembered);
 }
 
-void PaperBin::moveToBin(NoteCollection &notes, int index)
+void PaperBin::moveToBin(NoteStore &store, int index)
 {
     m_undoRecord = index;
     ++m_counter;
-    notes[index].Deleted = m_counter;
+    store.notes()[index].Deleted = m_counter;
+    store.forgetLiveNoteCount();
     m_undoEnabled = true;
 }
 
@@ -148,6 +148,7 @@ std::optional<PaperBin::UndoOutcome> PaperBin::undo(NoteStore &store)
         outcome.message = PaperBinTexts::NotInBinAnyMore;
         return outcome;
     }
+    store.forgetLiveNoteCount();
     store.setModified(true);
     outcome.changed = true;
     return outcome;
@@ -172,6 +173,7 @@ bool PaperBin::restoreCurrent(NoteStore &store)
     note.Deleted = 0;
     note.Automation.clear();
     view.removeAt(position);
+    store.forgetLiveNoteCount();
     store.setModified(true);
     placeAfterRemoval(view, position);
     return true;
@@ -189,8 +191,10 @@ bool PaperBin::restoreMarked(NoteStore &store)
         note.Deleted = 0;
         restored = true;
     }
-    if (restored)
+    if (restored) {
+        store.forgetLiveNoteCount();
         store.setModified(true);
+    }
     return restored;
 }
 

@@ -7,7 +7,6 @@
 
 class CategoryList;
 class Interaction;
-class NoteCollection;
 class NoteStore;
 class TNotiz;
 
@@ -24,9 +23,10 @@ QString MarkedRestored(int count);
 } // namespace PaperBinTexts
 
 // Moving notes into the paper bin, removing them for good, restoring them and undoing the last
-// deletion. Lives for the program run: the deletion counter (1 at start; every action that moves
-// notes into the bin first counts it up and gives all of its notes the new number) and the undo
-// record outlast any one file.
+// deletion; every change of a note's `Deleted` here makes the store count its live notes anew.
+// Lives for the program run: the deletion counter (1 at start; every action that moves notes into
+// the bin first counts it up and gives all of its notes the new number) and the undo record outlast
+// any one file.
 class PaperBin
 {
 public:
@@ -58,7 +58,7 @@ public:
     DeleteOutcome deleteNotes(NoteStore &store, Interaction &interaction, bool inBin,
                               const ScopeChoice &chooseScope);
     // Moves one live note into the paper bin as its own action (deleting from a desktop memo).
-    void moveToBin(NoteCollection &notes, int index);
+    void moveToBin(NoteStore &store, int index);
     // Undoes the last deletion. Does nothing when it is not enabled.
     std::optional<UndoOutcome> undo(NoteStore &store);
     // The file the undo record points into is gone: nothing is left to undo.

@@ -13,7 +13,7 @@ const QChar LinkFieldSeparator(0x03);
 
 bool inBin(const TNotiz &note)
 {
-    return note.Deleted != 0 && note.Deleted != -2;
+    return note.Deleted != 0 && note.Deleted != TNotiz::RemovedForGood;
 }
 
 int linkCount(const QString &links)
@@ -98,7 +98,7 @@ QStringList PaperBinEmptying::empty(bool deleteFiles)
                     deleted << path;
             }
         }
-        note.Deleted = -2;
+        note.Deleted = TNotiz::RemovedForGood;
         changed = true;
     }
     if (changed)

@@ -79,7 +79,7 @@ void NoteCommands::createNote(bool fromClipboard)
     m_editor.prepareNewNote();
     if (fromClipboard)
         NoteCreation::fillFromClipboard(note, clipboardText);
-    addAndShow(NoteCreation::add(m_session.store(), std::move(note)));
+    addAndShow(m_session.store().addNewNote(std::move(note)));
 }
 
 void NoteCommands::addAndShow(int index)
@@ -110,7 +110,7 @@ void NoteCommands::duplicate()
     m_session.markModified();
     TNotiz copy = NoteCreation::duplicateOf(m_session.store().notes()[index]);
     m_controls.pc1->setCurrentWidget(m_controls.TabNotiz);
-    addAndShow(NoteCreation::add(m_session.store(), std::move(copy)));
+    addAndShow(m_session.store().addNewNote(std::move(copy)));
 }
 
 const TNotiz *NoteCommands::readableNote(bool onlyWhileCovered)

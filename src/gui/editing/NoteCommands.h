@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoteCommandHooks.h"
+#include "app/ModalRunner.h"
 
 #include <QObject>
 
@@ -22,7 +23,6 @@ class NoteCommands : public QObject
     Q_OBJECT
 
 public:
-    using ModalRunner = std::function<int(QDialog &)>;
 
     NoteCommands(MainWindowLayout &controls, Session &session, Interaction &ui, EditorPanel &editor,
                  PrivacyScreen &privacy, NoteCommandHooks hooks, ModalRunner runModal,

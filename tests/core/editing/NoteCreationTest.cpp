@@ -28,7 +28,7 @@ TEST_F(NoteCreationTest, ANewNoteGetsTheNextIdAndEqualTimes)
     NoteStore store;
     store.noteIdInUse(41);
     const int index =
-        NoteCreation::add(store, NoteCreation::newRecord(QStringLiteral("Privat"), EditingTexts::NewNoteTitle));
+        store.addNewNote(NoteCreation::newRecord(QStringLiteral("Privat"), EditingTexts::NewNoteTitle));
     const TNotiz &note = store.notes()[index];
     EXPECT_EQ(note.ID, 42);
     EXPECT_EQ(note.Stichwort, QStringLiteral("Hier Text eingeben und mit Return bestätigen"));

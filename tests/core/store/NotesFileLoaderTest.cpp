@@ -213,11 +213,19 @@ TEST_F(Loading, AFailedAltCopyIsReportedAndLoadingGoesOn)
 
 TEST_F(Loading, OlderFilesTakeTheFiltersOfTheSettings)
 {
-    ASSERT_TRUE(rig.settings.writeInt("Filter", "NrOf", 3).ok());
-    ASSERT_TRUE(rig.settings.writeString("Filter", "Fil1", "Eins|x").ok());
-    ASSERT_TRUE(rig.settings.writeString("Filter", "Fil3", "Drei|y").ok());
+    ASSERT_TRUE(rig.settings.file().writeInt("Filter", "NrOf", 3).ok());
+    ASSERT_TRUE(rig.settings.file().writeString("Filter", "Fil1", "Eins|x").ok());
+    ASSERT_TRUE(rig.settings.file().writeString("Filter", "Fil3", "Drei|y").ok());
     ASSERT_TRUE(rig.load("x.hdb", readBytes(fixture("v25.hdb"))).loaded);
     EXPECT_EQ(rig.store.filters(), QStringList({"Eins|x", "Drei|y"}));
+}
+
+TEST_F(Loading, AGarbledFilterCountInTheSettingsDoesNotHoldUpLoading)
+{
+    ASSERT_TRUE(rig.settings.file().writeInt("Filter", "NrOf", 2'000'000'000).ok());
+    ASSERT_TRUE(rig.settings.file().writeString("Filter", "Fil2", "Zwei|z").ok());
+    ASSERT_TRUE(rig.load("x.hdb", readBytes(fixture("v25.hdb"))).loaded);
+    EXPECT_EQ(rig.store.filters(), QStringList({"Zwei|z"}));
 }
 
 TEST_F(Loading, StorageListFallsBackToTheSettingsAndThenTheProgramDataDirectory)
@@ -226,9 +234,9 @@ TEST_F(Loading, StorageListFallsBackToTheSettingsAndThenTheProgramDataDirectory)
     ASSERT_TRUE(rig.load("a.dbqbx", empty).loaded);
     EXPECT_EQ(rig.store.storageList(), QStringList({rig.path("config")}));
 
-    ASSERT_TRUE(rig.settings.writeString("AblageListe", "Entry0", "/scan/eins").ok());
-    ASSERT_TRUE(rig.settings.writeString("AblageListe", "Entry1", "/scan/zwei").ok());
-    ASSERT_TRUE(rig.settings.writeString("AblageListe", "Entry3", "/scan/nach-der-Lücke").ok());
+    ASSERT_TRUE(rig.settings.file().writeString("AblageListe", "Entry0", "/scan/eins").ok());
+    ASSERT_TRUE(rig.settings.file().writeString("AblageListe", "Entry1", "/scan/zwei").ok());
+    ASSERT_TRUE(rig.settings.file().writeString("AblageListe", "Entry3", "/scan/nach-der-Lücke").ok());
     ASSERT_TRUE(rig.load("a.dbqbx", empty).loaded);
     EXPECT_EQ(rig.store.storageList(), QStringList({"/scan/eins", "/scan/zwei"}));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ScriptedInteraction.h"
-#include "app/SettingsFile.h"
+#include "app/AppSettings.h"
 #include "store/NoteStore.h"
 #include "store/NotesFileLoader.h"
 #include "store/Win1252.h"
@@ -82,7 +82,7 @@ inline QString header(const QString &version, const QString &password = {}, cons
 struct LoadRig
 {
     QTemporaryDir dir;
-    SettingsFile settings{dir.filePath("quillbox.cfg")};
+    AppSettings settings{dir.filePath("quillbox.cfg")};
     ScriptedInteraction ui;
     NoteStore store{QLocale(QLocale::German, QLocale::Germany)};
     NotesFileLoader loader{store, ui, settings, dir.filePath("config")};

@@ -1,5 +1,5 @@
 #include "views/Filter.h"
-#include "app/SettingsFile.h"
+#include "app/AppSettings.h"
 #include "store/NoteCollection.h"
 #include "views/FilterList.h"
 #include "views/FilterQuery.h"
@@ -206,13 +206,14 @@ TEST(QueryTest, AnEmptyDescriptionYieldsNothing)
 TEST(FilterListTest, ReadsOlderFiltersFromTheSettingsSkippingEmptyOnes)
 {
     QTemporaryDir dir;
-    SettingsFile settings(dir.filePath(QStringLiteral("q.ini")));
-    EXPECT_TRUE(FilterList::readLegacy(settings).isEmpty());
+    AppSettings app(dir.filePath(QStringLiteral("q.ini")));
+    SettingsFile &settings = app.file();
+    EXPECT_TRUE(app.legacyFilters().isEmpty());
     settings.writeInt(QStringLiteral("Filter"), QStringLiteral("NrOf"), 3);
     settings.writeString(QStringLiteral("Filter"), QStringLiteral("Fil1"), QStringLiteral("a|"));
     settings.writeString(QStringLiteral("Filter"), QStringLiteral("Fil3"), QStringLiteral("c|"));
     settings.writeString(QStringLiteral("Filter"), QStringLiteral("Fil4"), QStringLiteral("d|"));
-    EXPECT_EQ(FilterList::readLegacy(settings), (QStringList{"a|", "c|"}));
+    EXPECT_EQ(app.legacyFilters(), (QStringList{"a|", "c|"}));
 }
 
 TEST(FilterListTest, EditingRewritesOlderFieldNames)

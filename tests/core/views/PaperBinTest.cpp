@@ -229,6 +229,37 @@ TEST_F(PaperBinFlow, RestoringTheCurrentNoteDropsItsResubmissionRestoringMarkedK
     EXPECT_FALSE(PaperBin::restoreCurrent(store));
 }
 
+// The status bar's count of live notes is remembered between views; every move into or out of the
+// bin must make it count again, without the view being filled anew.
+TEST_F(PaperBinFlow, TheLiveNoteCountFollowsEveryMoveIntoAndOutOfTheBin)
+{
+    EXPECT_EQ(store.LiveNoteCount(), 5);
+    ui.answer(A::Yes);
+    deleteAt(0, false);
+    EXPECT_EQ(store.LiveNoteCount(), 4);
+    mark({1, 2});
+    deleteAt(0, false, Scope::Marked);
+    EXPECT_EQ(store.LiveNoteCount(), 2);
+    ASSERT_TRUE(bin.undo(store));
+    EXPECT_EQ(store.LiveNoteCount(), 4);
+
+    showBin(); // N0
+    EXPECT_EQ(store.LiveNoteCount(), 4);
+    ASSERT_TRUE(PaperBin::restoreCurrent(store));
+    EXPECT_EQ(store.LiveNoteCount(), 5);
+
+    show(QStringLiteral("K"));
+    deleteAt(0, false, Scope::Marked); // N1 and N2, still marked
+    EXPECT_EQ(store.LiveNoteCount(), 3);
+    showBin();
+    EXPECT_EQ(store.LiveNoteCount(), 3);
+    ASSERT_TRUE(PaperBin::restoreMarked(store));
+    EXPECT_EQ(store.LiveNoteCount(), 5);
+
+    bin.moveToBin(store, 4);
+    EXPECT_EQ(store.LiveNoteCount(), 4);
+}
+
 class Emptying : public PaperBinFlow
 {
 protected:
