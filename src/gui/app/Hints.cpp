@@ -4,29 +4,36 @@
 #include <QWidget>
 
 namespace {
-const QChar Separator = QLatin1Char('|');
-}
 
-QString ShortHint(const QString &hint)
+const QChar Separator = QLatin1Char('|');
+
+QString shortHint(const QString &hint)
 {
     const qsizetype bar = hint.indexOf(Separator);
     return bar < 0 ? hint : hint.left(bar);
 }
 
-QString LongHint(const QString &hint)
+QString longHint(const QString &hint)
 {
     const qsizetype bar = hint.indexOf(Separator);
     return bar < 0 ? hint : hint.mid(bar + 1);
 }
 
+// Widgets and actions carry tooltips and status tips alike, without a common base for them.
+template <typename Target> void setHint(Target *target, const QString &hint)
+{
+    target->setToolTip(shortHint(hint));
+    target->setStatusTip(longHint(hint));
+}
+
+} // namespace
+
 void SetHint(QWidget *widget, const QString &hint)
 {
-    widget->setToolTip(ShortHint(hint));
-    widget->setStatusTip(LongHint(hint));
+    setHint(widget, hint);
 }
 
 void SetHint(QAction *action, const QString &hint)
 {
-    action->setToolTip(ShortHint(hint));
-    action->setStatusTip(LongHint(hint));
+    setHint(action, hint);
 }

@@ -77,7 +77,7 @@ Tfrm_Main::Tfrm_Main(Interaction &ui, AppSettings &settings, const Directories &
     : QMainWindow(parent), m_ui(ui), m_settings(settings), m_directories(directories),
       m_fileCommands(m_session, m_ui, m_settings, m_directories, fileCommandHooks()),
       m_fileBinding(*this, m_menu, m_controls, m_session, m_fileCommands, m_passwordProtection, m_ui,
-                    [this](QDialog &dialog) { return runModal(dialog); }),
+                    m_runModal),
       m_trayIcon(new QSystemTrayIcon(this)), timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("frm_Main"));
@@ -131,11 +131,6 @@ void Tfrm_Main::applyStartView(const QString &startView)
         m_pendingStartFilter = startView.mid(at + StartFilterCommand.size());
 }
 
-int Tfrm_Main::runModal(QDialog &dialog)
-{
-    return m_desktop.runModal(dialog);
-}
-
 CategoryPanelHooks Tfrm_Main::categoryPanelHooks()
 {
     CategoryPanelHooks hooks;
@@ -144,7 +139,7 @@ CategoryPanelHooks Tfrm_Main::categoryPanelHooks()
     hooks.askMove = [this] { return m_settings.askMove(); };
     hooks.markedCount = [this] { return m_noteList.markedCount(); };
     hooks.showOnlyMarked = [this] { return m_noteList.showsOnlyMarked(); };
-    hooks.runModal = [this](QDialog &dialog) { return runModal(dialog); };
+    hooks.runModal = m_runModal;
     return hooks;
 }
 
@@ -517,7 +512,7 @@ void Tfrm_Main::mnu_ShowProgClick()
 void Tfrm_Main::MenuItem3Click()
 {
     Tf_MoreInfo dialog(m_directories, this);
-    runModal(dialog);
+    m_runModal(dialog);
 }
 
 void Tfrm_Main::LetzteInformationenLiesmichtxt1Click()
@@ -543,5 +538,5 @@ void Tfrm_Main::openHelpPage(const QString &page)
 void Tfrm_Main::mnu_HilfeInfoClick()
 {
     Tfrm_AboutBox box(this);
-    runModal(box);
+    m_runModal(box);
 }

@@ -85,7 +85,6 @@ private:
     CategoryPanelHooks categoryPanelHooks();
     QString settingsFilePath() const;
     void showProgramNotice(const QString &text, const QString &key);
-    int runModal(QDialog &dialog);
     void applyStartView(const QString &startView);
     void refreshViewKeepingNote();
     void writeViewSettings();
@@ -114,6 +113,8 @@ private:
     };
 
     QtInteraction m_desktop{this};
+    // Our own dialogs run on the desktop whatever interaction answers the messages.
+    const ModalRunner m_runModal{[this](QDialog &dialog) { return m_desktop.runModal(dialog); }};
     Interaction &m_ui;
     AppSettings &m_settings;
     const Directories &m_directories;
@@ -132,20 +133,20 @@ private:
     NoteListPanel m_noteList{m_controls, m_session, m_categoryIcons};
     EditorPanel m_editor{m_controls, m_session, m_ui};
     PrivacyScreen m_privacy{m_controls, m_session, m_ui};
-    NoteCommands m_noteCommands{m_controls, m_session, m_ui, m_editor, m_privacy, noteCommandHooks(),
-                                [this](QDialog &dialog) { return m_desktop.runModal(dialog); },
-                                settingsFilePath()};
+    NoteCommands m_noteCommands{m_controls, m_session,          m_ui,       m_editor,
+                                m_privacy,  noteCommandHooks(), m_runModal, settingsFilePath()};
     ClipboardCapture m_clipboardCapture{m_controls, m_session, m_settings, noteCommandHooks()};
     IncrementalSearch m_incrementalSearch{m_controls, m_session, m_noteList};
     ResultDisplay m_resultDisplay{m_controls, m_categoryPanel};
-    SearchCommands m_searchCommands{m_session, m_settings, m_ui, [this](QDialog &dialog) { return runModal(dialog); },
-                                    m_controls, m_noteList, m_resultDisplay, [this] { return m_view.showAllInNode; }};
-    FilterCommands m_filterCommands{m_session, m_settings, m_ui, [this](QDialog &dialog) { return runModal(dialog); },
-                                    m_controls, m_noteList, m_categoryPanel, m_resultDisplay};
-    PaperBinCommands m_paperBinCommands{m_session, m_ui, [this](QDialog &dialog) { return runModal(dialog); },
-                                        m_controls, m_noteList, m_categoryPanel, m_resultDisplay};
-    KeywordCommand m_keywordCommand{m_session, m_settings.file(), m_ui,
-                                    [this](QDialog &dialog) { return runModal(dialog); }, m_controls};
+    SearchCommands m_searchCommands{
+        m_session, m_settings, m_ui, m_runModal, m_controls, m_noteList, m_resultDisplay, [this] {
+            return m_view.showAllInNode;
+        }};
+    FilterCommands m_filterCommands{m_session,  m_settings,      m_ui,           m_runModal, m_controls,
+                                    m_noteList, m_categoryPanel, m_resultDisplay};
+    PaperBinCommands m_paperBinCommands{m_session,       m_ui,           m_runModal, m_controls, m_noteList,
+                                        m_categoryPanel, m_resultDisplay};
+    KeywordCommand m_keywordCommand{m_session, m_settings.file(), m_ui, m_runModal, m_controls};
     // The filter named by the file's start view, applied once the loaded file is shown.
     QString m_pendingStartFilter;
     // The last file name as found at the start; loading and saving under a new name keep the

@@ -161,37 +161,32 @@ void MainWindowLayout::buildToolbar()
     pnFunc->setFrameStyle(QFrame::Panel | QFrame::Raised);
     pnFunc->setFixedHeight(LargeButton.height() + 2);
 
-    bnSave = named(new QToolButton(pnFunc), "bnSave");
-    bnSave->setAutoRaise(true);
-    bnSave->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    bnSave->setText(SaveCaption);
-    bnSave->setIcon(QIcon(QStringLiteral(":/icons/document-save-22.png")));
-    bnSave->setIconSize(QSize(22, 22));
-    bnSave->setGeometry(QRect(QPoint(1, 1), LargeButton));
-    SetHint(bnSave, SaveHint);
-
-    // The command buttons after the save button, in the order of the default toolbar layout.
+    // The command buttons, in the order of the default toolbar layout.
     const auto largeButton = [this](const char *name, const QString &caption, const QString &hint,
-                                    QStyle::StandardPixmap icon, int slot) {
+                                    const QIcon &icon, int slot) {
         QToolButton *button = named(new QToolButton(pnFunc), name);
         button->setAutoRaise(true);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setText(caption);
-        button->setIcon(button->style()->standardIcon(icon));
+        button->setIcon(icon);
         button->setIconSize(QSize(22, 22));
         button->setGeometry(QRect(QPoint(1 + slot * LargeButton.width(), 1), LargeButton));
         SetHint(button, hint);
         return button;
     };
-    bnAdd = largeButton("bnAdd", AddCaption, AddHint, QStyle::SP_FileIcon, 1);
-    bnEdit = largeButton("bnEdit", EditCaption, EditHint, QStyle::SP_FileDialogContentsView, 2);
-    bnMin = largeButton("bnMin", DeleteCaption, DeleteHint, QStyle::SP_TrashIcon, 3);
-    bnSelect = largeButton("bnSelect", SelectCaption, SelectHint, QStyle::SP_DialogYesButton, 4);
+    const auto styleIcon = [this](QStyle::StandardPixmap icon) { return pnFunc->style()->standardIcon(icon); };
+    bnSave = largeButton("bnSave", SaveCaption, SaveHint, QIcon(QStringLiteral(":/icons/document-save-22.png")), 0);
+    bnAdd = largeButton("bnAdd", AddCaption, AddHint, styleIcon(QStyle::SP_FileIcon), 1);
+    bnEdit = largeButton("bnEdit", EditCaption, EditHint, styleIcon(QStyle::SP_FileDialogContentsView), 2);
+    bnMin = largeButton("bnMin", DeleteCaption, DeleteHint, styleIcon(QStyle::SP_TrashIcon), 3);
+    bnSelect = largeButton("bnSelect", SelectCaption, SelectHint, styleIcon(QStyle::SP_DialogYesButton), 4);
     bnSelect->setCheckable(true);
-    bnFind = largeButton("bnFind", FindCaption, FindHint, QStyle::SP_FileDialogContentsView, 5);
-    bnFilter = largeButton("bnFilter", FilterCaption, FilterHint, QStyle::SP_FileDialogListView, 6);
-    bnCatchClipboard = largeButton("bnCatchClipboard", CatchCaption, CatchHint, QStyle::SP_DialogApplyButton, 7);
-    bnRegisterZoom = largeButton("bnRegisterZoom", ZoomCaption, ZoomHint, QStyle::SP_TitleBarMaxButton, 8);
+    bnFind = largeButton("bnFind", FindCaption, FindHint, styleIcon(QStyle::SP_FileDialogContentsView), 5);
+    bnFilter = largeButton("bnFilter", FilterCaption, FilterHint, styleIcon(QStyle::SP_FileDialogListView), 6);
+    bnCatchClipboard =
+        largeButton("bnCatchClipboard", CatchCaption, CatchHint, styleIcon(QStyle::SP_DialogApplyButton), 7);
+    bnRegisterZoom =
+        largeButton("bnRegisterZoom", ZoomCaption, ZoomHint, styleIcon(QStyle::SP_TitleBarMaxButton), 8);
 
     // A red disk while automatic saving is on.
     QIcon autoSaveIcon(QStringLiteral(":/icons/document-save-16.png"));

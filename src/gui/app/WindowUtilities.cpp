@@ -20,6 +20,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -80,13 +81,15 @@ QString FitText(int maxWidth, const QFontMetrics &metrics, const QString &text)
     const QString ellipsis = QStringLiteral("...");
     // Cut only between whole characters: a surrogate pair or a letter with its accent stays together.
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    qsizetype fitting = 0;
-    for (qsizetype end = graphemes.toNextBoundary(); end > 0; end = graphemes.toNextBoundary()) {
-        if (metrics.horizontalAdvance(text.left(end) + ellipsis) >= maxWidth - 8)
-            break;
-        fitting = end;
-    }
-    return text.left(fitting) + ellipsis;
+    std::vector<qsizetype> ends;
+    for (qsizetype end = graphemes.toNextBoundary(); end > 0; end = graphemes.toNextBoundary())
+        ends.push_back(end);
+    // A longer part is never narrower, so the cut is found by halving: a few measurements per
+    // painted cell instead of one per character.
+    const auto tooWide = std::partition_point(ends.begin(), ends.end(), [&](qsizetype end) {
+        return metrics.horizontalAdvance(text.left(end) + ellipsis) < maxWidth - 8;
+    });
+    return text.left(tooWide == ends.begin() ? 0 : *(tooWide - 1)) + ellipsis;
 }
 
 void WaitMilliseconds(int ms, bool processEvents)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ModalRunner.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -16,7 +18,6 @@ class Session;
 
 // Runs one of our dialogs modally and returns its result; the window's interaction does it on the
 // desktop, so that tests can drive the dialog.
-using ModalRunner = std::function<int(QDialog &)>;
 
 // Which view the file shows after loading, as chosen on the page "&Ladevorgang".
 enum class StartViewChoice { LastCategory, StartCategory, StartFilter };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ModalRunner.h"
 #include "views/CategoryTree.h"
 
 #include <QHash>
@@ -36,7 +37,7 @@ struct CategoryPanelHooks
     // Whether the view shows only the marked notes of a category.
     std::function<bool()> showOnlyMarked;
     // Runs one of our dialogs modally; returns its result code.
-    std::function<int(QDialog &)> runModal;
+    ModalRunner runModal;
 };
 
 // The category tree at the left of the main window: shows the open file's category tree in

@@ -21,7 +21,7 @@
 #include <QTableView>
 #include <QToolButton>
 
-FilterCommands::FilterCommands(Session &session, AppSettings &settings, Interaction &ui, RunModal runModal,
+FilterCommands::FilterCommands(Session &session, AppSettings &settings, Interaction &ui, ModalRunner runModal,
                                MainWindowLayout &controls, NoteListPanel &noteList, CategoryPanel &categories,
                                ResultDisplay &display, QObject *parent)
     : QObject(parent), m_session(session), m_settings(settings), m_ui(ui), m_runModal(std::move(runModal)),

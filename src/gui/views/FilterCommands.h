@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ModalRunner.h"
+
 #include <QObject>
 #include <QString>
 
@@ -24,14 +26,13 @@ class FilterCommands : public QObject
     Q_OBJECT
 
 public:
-    using RunModal = std::function<int(QDialog &)>;
 
     static inline const QString ManageFiltersCaption = QStringLiteral("Filterverwaltung...");
     static inline const QString TemporaryCaption = QStringLiteral("Temporäre Auswahl anzeigen...");
     static inline const QString TemporaryDescription = QStringLiteral("Temporäre Auswahl");
 
     // Connects `bnFilter` and "Filter aufheben".
-    FilterCommands(Session &session, AppSettings &settings, Interaction &ui, RunModal runModal,
+    FilterCommands(Session &session, AppSettings &settings, Interaction &ui, ModalRunner runModal,
                    MainWindowLayout &controls, NoteListPanel &noteList, CategoryPanel &categories,
                    ResultDisplay &display, QObject *parent = nullptr);
 
@@ -60,7 +61,7 @@ private:
     Session &m_session;
     AppSettings &m_settings;
     Interaction &m_ui;
-    RunModal m_runModal;
+    ModalRunner m_runModal;
     MainWindowLayout &m_controls;
     NoteListPanel &m_noteList;
     CategoryPanel &m_categories;

@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-KeywordCommand::KeywordCommand(Session &session, SettingsFile &settings, Interaction &ui, RunModal runModal,
+KeywordCommand::KeywordCommand(Session &session, SettingsFile &settings, Interaction &ui, ModalRunner runModal,
                                MainWindowLayout &controls, QObject *parent)
     : QObject(parent), m_session(session), m_settings(settings), m_ui(ui), m_runModal(std::move(runModal)),
       m_controls(controls)

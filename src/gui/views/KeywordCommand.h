@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ModalRunner.h"
+
 #include <QObject>
 
 #include <functional>
@@ -18,10 +20,9 @@ class KeywordCommand : public QObject
     Q_OBJECT
 
 public:
-    using RunModal = std::function<int(QDialog &)>;
 
     // Connects the click on `pnSchlagwort`.
-    KeywordCommand(Session &session, SettingsFile &settings, Interaction &ui, RunModal runModal,
+    KeywordCommand(Session &session, SettingsFile &settings, Interaction &ui, ModalRunner runModal,
                    MainWindowLayout &controls, QObject *parent = nullptr);
 
     // The entry "mnu_Schlagwort".
@@ -36,6 +37,6 @@ private:
     Session &m_session;
     SettingsFile &m_settings;
     Interaction &m_ui;
-    RunModal m_runModal;
+    ModalRunner m_runModal;
     MainWindowLayout &m_controls;
 };

@@ -11,7 +11,6 @@ const QString TitleHeader = QStringLiteral("Stichwort");
 const QString NoDueResubmissions = QStringLiteral("Keine fälligen Wiedervorlagen vorhanden.");
 const QString PaperBinEmpty = QStringLiteral("Der Papierkorb ist leer.");
 const QString InboxEmpty = QStringLiteral("Der Ordner \"Eingang\" ist leer.");
-const QString PrivacyOn = QStringLiteral("-1");
 const QString PresentAgainAction = QStringLiteral("0");
 const QString Unread = QStringLiteral("0");
 const QChar AutomationSeparator(2);
@@ -108,7 +107,7 @@ NoteListModel::RowFacts NoteListModel::rowFacts(int row) const
     facts.marked = note.Marked;
     facts.hasFiles = !note.Dateiliste.isEmpty();
     facts.hasPictures = !note.PicturePath.isEmpty();
-    if (note.Sichtschutz == PrivacyOn)
+    if (IsPrivate(note))
         facts.privacyIcon = m_store.hasPassword() ? PrivacyWithPassword : PrivacyWithoutPassword;
     facts.resubmissionView = m_resubmissionView;
     facts.hasResubmission = !note.Automation.isEmpty();

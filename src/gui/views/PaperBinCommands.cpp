@@ -22,7 +22,7 @@ namespace {
 const QString UndoEntry = QStringLiteral("MNU_Rueck");
 }
 
-PaperBinCommands::PaperBinCommands(Session &session, Interaction &ui, RunModal runModal,
+PaperBinCommands::PaperBinCommands(Session &session, Interaction &ui, ModalRunner runModal,
                                    MainWindowLayout &controls, NoteListPanel &noteList,
                                    CategoryPanel &categories, const ResultDisplay &display, QObject *parent)
     : QObject(parent), m_session(session), m_ui(ui), m_runModal(std::move(runModal)), m_controls(controls),
@@ -94,8 +94,6 @@ void PaperBinCommands::MNU_AdresseLoeschenClick()
 void PaperBinCommands::refreshAfterRemoval(int formerRow)
 {
     NoteStore &store = m_session.store();
-    // Notes changed their state without the view being filled anew.
-    store.forgetLiveNoteCount();
     const int count = store.view().count();
     const int row = std::min(formerRow, count - 1);
     const int index = row < 0 ? -1 : store.RowToIndex(row);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ModalRunner.h"
 #include "views/PaperBin.h"
 
 #include <QObject>
@@ -22,11 +23,10 @@ class PaperBinCommands : public QObject
     Q_OBJECT
 
 public:
-    using RunModal = std::function<int(QDialog &)>;
 
     // Connects `bnMin`, the note list's Delete key and popup entries, the tree popup's "Papierkorb
     // leeren" and the closing of a file.
-    PaperBinCommands(Session &session, Interaction &ui, RunModal runModal, MainWindowLayout &controls,
+    PaperBinCommands(Session &session, Interaction &ui, ModalRunner runModal, MainWindowLayout &controls,
                      NoteListPanel &noteList, CategoryPanel &categories, const ResultDisplay &display,
                      QObject *parent = nullptr);
 
@@ -51,7 +51,7 @@ private:
 
     Session &m_session;
     Interaction &m_ui;
-    RunModal m_runModal;
+    ModalRunner m_runModal;
     MainWindowLayout &m_controls;
     NoteListPanel &m_noteList;
     CategoryPanel &m_categories;

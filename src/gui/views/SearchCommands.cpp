@@ -14,7 +14,7 @@
 #include <QTableView>
 #include <QToolButton>
 
-SearchCommands::SearchCommands(Session &session, AppSettings &settings, Interaction &ui, RunModal runModal,
+SearchCommands::SearchCommands(Session &session, AppSettings &settings, Interaction &ui, ModalRunner runModal,
                                MainWindowLayout &controls, NoteListPanel &noteList, ResultDisplay &display,
                                std::function<bool()> showAllInNode, QObject *parent)
     : QObject(parent), m_session(session), m_settings(settings), m_ui(ui), m_runModal(std::move(runModal)),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tf_Find.h"
+#include "app/ModalRunner.h"
 
 #include <QObject>
 
@@ -22,10 +23,9 @@ class SearchCommands : public QObject
     Q_OBJECT
 
 public:
-    using RunModal = std::function<int(QDialog &)>;
 
     // `showAllInNode` tells whether a category also holds its sub-categories' notes.
-    SearchCommands(Session &session, AppSettings &settings, Interaction &ui, RunModal runModal,
+    SearchCommands(Session &session, AppSettings &settings, Interaction &ui, ModalRunner runModal,
                    MainWindowLayout &controls, NoteListPanel &noteList, ResultDisplay &display,
                    std::function<bool()> showAllInNode, QObject *parent = nullptr);
 
@@ -41,7 +41,7 @@ private:
     Session &m_session;
     AppSettings &m_settings;
     Interaction &m_ui;
-    RunModal m_runModal;
+    ModalRunner m_runModal;
     MainWindowLayout &m_controls;
     NoteListPanel &m_noteList;
     ResultDisplay &m_display;

@@ -31,10 +31,10 @@ QComboBox *dropDown(const QString &name, QStringList items, bool sorted, QWidget
     return box;
 }
 
-QRadioButton *radio(const char *name, const QString &caption, QButtonGroup *group, QWidget *parent)
+QRadioButton *radio(const QString &name, const QString &caption, QButtonGroup *group, QWidget *parent)
 {
     auto *button = new QRadioButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
+    button->setObjectName(name);
     group->addButton(button);
     return button;
 }
@@ -46,8 +46,7 @@ void select(QComboBox *box, const QString &text)
 } // namespace
 
 Tf_Abfrage::Tf_Abfrage(Interaction &ui, QWidget *parent)
-    : QDialog(parent), m_ui(ui), m_joiners{new QButtonGroup(this), new QButtonGroup(this)},
-      txtDescribe(new QLineEdit(this))
+    : QDialog(parent), m_ui(ui), txtDescribe(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("f_Abfrage"));
     setWindowTitle(Caption);
@@ -57,11 +56,12 @@ Tf_Abfrage::Tf_Abfrage(Interaction &ui, QWidget *parent)
     grid->addWidget(new QLabel(QStringLiteral("Feld"), filterGroup), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("Vergleich"), filterGroup), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Vergleichen mit"), filterGroup), 0, 2);
-    Und1 = radio("Und1", QStringLiteral("und"), m_joiners[0], filterGroup);
-    Oder1 = radio("Oder1", QStringLiteral("oder"), m_joiners[0], filterGroup);
-    Und2 = radio("Und2", QStringLiteral("und"), m_joiners[1], filterGroup);
-    Oder2 = radio("Oder2", QStringLiteral("oder"), m_joiners[1], filterGroup);
-    const std::array<std::pair<QRadioButton *, QRadioButton *>, 2> joinerRows{{{Und1, Oder1}, {Und2, Oder2}}};
+    for (std::size_t k = 0; k < m_joiners.size(); ++k) {
+        auto *group = new QButtonGroup(this);
+        const QString number = QString::number(k + 1);
+        m_joiners[k] = {radio(QStringLiteral("Und") + number, QStringLiteral("und"), group, filterGroup),
+                        radio(QStringLiteral("Oder") + number, QStringLiteral("oder"), group, filterGroup)};
+    }
     int gridRow = 1;
     for (std::size_t k = 0; k < 3; ++k) {
         const QString number = QString::number(k + 1);
@@ -75,8 +75,8 @@ Tf_Abfrage::Tf_Abfrage(Interaction &ui, QWidget *parent)
         ++gridRow;
         if (k < 2) {
             auto *joiner = new QHBoxLayout;
-            joiner->addWidget(joinerRows[k].first);
-            joiner->addWidget(joinerRows[k].second);
+            joiner->addWidget(m_joiners[k].und);
+            joiner->addWidget(m_joiners[k].oder);
             joiner->addStretch();
             grid->addLayout(joiner, gridRow++, 0, 1, 3);
         }
@@ -119,16 +119,15 @@ void Tf_Abfrage::presetConditions(const QString &line)
     const FilterLine parsed = FilterLine::parse(line);
     const int count = int(line.split(QLatin1Char('|')).size());
     const std::array<QString, 2> joins{parsed.join1, parsed.join2};
-    const std::array<std::pair<QRadioButton *, QRadioButton *>, 2> joinerRows{{{Und1, Oder1}, {Und2, Oder2}}};
     for (std::size_t k = 0; k < 3; ++k) {
         // A row exists when the line reaches its joiner field (5 and 9).
         if (k > 0 && count <= int(4 * k + 1))
             break;
         if (k > 0) {
             if (joins[k - 1] == FilterLine::And)
-                joinerRows[k - 1].first->setChecked(true);
+                m_joiners[k - 1].und->setChecked(true);
             else if (joins[k - 1] == FilterLine::Or)
-                joinerRows[k - 1].second->setChecked(true);
+                m_joiners[k - 1].oder->setChecked(true);
         }
         select(cboFeld[k], parsed.conditions[k].field);
         select(cboVgl[k], parsed.conditions[k].op);
@@ -147,8 +146,8 @@ void Tf_Abfrage::bnOkClick()
     rows.description = txtDescribe->text();
     for (std::size_t k = 0; k < 3; ++k)
         rows.rows[k] = {cboFeld[k]->currentText(), cboVgl[k]->currentText(), txtVglMit[k]->text()};
-    rows.and1 = Und1->isChecked();
-    rows.and2 = Und2->isChecked();
+    rows.and1 = m_joiners[0].und->isChecked();
+    rows.and2 = m_joiners[1].und->isChecked();
     const Result<QString> line = FilterQuery::compose(rows);
     if (line)
         m_line = *line;
@@ -166,7 +165,8 @@ void Tf_Abfrage::bnResetClick()
     }
     txtDescribe->clear();
     // An exclusive group keeps one button checked; lift that while clearing.
-    for (QButtonGroup *group : m_joiners) {
+    for (const Joiner &joiner : m_joiners) {
+        QButtonGroup *group = joiner.und->group();
         group->setExclusive(false);
         for (QAbstractButton *button : group->buttons())
             button->setChecked(false);

@@ -37,11 +37,13 @@ private:
     std::array<QComboBox *, 3> cboFeld;
     std::array<QComboBox *, 3> cboVgl;
     std::array<QLineEdit *, 3> txtVglMit;
-    QRadioButton *Und1;
-    QRadioButton *Oder1;
-    QRadioButton *Und2;
-    QRadioButton *Oder2;
-    std::array<QButtonGroup *, 2> m_joiners;
+    // How conditions 2 and 3 join the ones before them: "Und1"/"Oder1", "Und2"/"Oder2".
+    struct Joiner
+    {
+        QRadioButton *und;
+        QRadioButton *oder;
+    };
+    std::array<Joiner, 2> m_joiners;
     QLineEdit *txtDescribe;
     std::optional<QString> m_line;
 };
