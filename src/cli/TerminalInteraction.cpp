@@ -14,9 +14,7 @@ bool onTerminal()
 
 void printError(const QString &text)
 {
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    std::fprintf(stderr, "%s", shown.toLocal8Bit().constData());
+    PrintText(stderr, text);
 }
 
 std::optional<QString> readTerminalLine()
@@ -47,6 +45,14 @@ std::optional<QString> readHiddenLine()
 }
 
 } // namespace
+
+void PrintText(std::FILE *stream, const QString &text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    const QByteArray bytes = shown.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+}
 
 TerminalInteraction::TerminalInteraction(bool answerYes, std::optional<QString> password)
     : m_answerYes(answerYes), m_password(std::move(password))

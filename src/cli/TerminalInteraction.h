@@ -4,7 +4,11 @@
 
 #include <QStringList>
 
+#include <cstdio>
 #include <optional>
+
+// Writes a text to the terminal in the local encoding; the program's "\r" line breaks become "\n".
+void PrintText(std::FILE *stream, const QString &text);
 
 // The command-line tool's side of the interaction seam: messages go to standard error, questions
 // are answered Yes with --yes, asked on the terminal when there is one and answered No otherwise.

@@ -18,12 +18,6 @@ namespace {
 
 enum ExitCode { Success = 0, FileFailed = 1, UsageError = 2 };
 
-void printTo(std::FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
-}
-
 std::optional<QString> firstLineOf(const QString &fileName)
 {
     QFile file(fileName);
@@ -43,7 +37,7 @@ QString yesNo(bool value)
 void printInfo(const QString &fileName, const NoteStore &store)
 {
     const VersionHeader &header = store.header();
-    printTo(stdout,
+    PrintText(stdout,
             QStringLiteral("Datei: %1\n"
                            "Dateiversion: %2\n"
                            "Produktkennung: %3\n"
@@ -61,16 +55,16 @@ int resave(const NoteStore &store, const QString &target)
 {
     const Result<SaveReport> saved = NotesFileWriter(store).save(target);
     if (!saved) {
-        printTo(stderr, saved.error() + u'\n');
+        PrintText(stderr, saved.error() + u'\n');
         return FileFailed;
     }
     if (!saved->charactersLostByScrambling.isEmpty())
-        printTo(stderr,
+        PrintText(stderr,
                 QStringLiteral("Achtung: Diese Zeichen konnten nicht verschlüsselt werden und fehlen in der "
                                "Datei: %1\n")
                     .arg(saved->charactersLostByScrambling));
     if (saved->encoding == NotesFileEncoding::Utf8WithBom)
-        printTo(stderr,
+        PrintText(stderr,
                 QStringLiteral("Hinweis: Die Datei enthält Zeichen außerhalb von Windows-1252 und wurde "
                                "deshalb als UTF-8 gespeichert.\n"));
     return Success;
@@ -86,15 +80,15 @@ int main(int argc, char **argv)
     QString error;
     const std::optional<CommandLine> line = CommandLine::parse(app.arguments(), error);
     if (!line) {
-        printTo(stderr, error + QStringLiteral("\n\n") + CommandLine::usage());
+        PrintText(stderr, error + QStringLiteral("\n\n") + CommandLine::usage());
         return UsageError;
     }
     if (line->command == CommandLine::Command::Help) {
-        printTo(stdout, CommandLine::usage());
+        PrintText(stdout, CommandLine::usage());
         return Success;
     }
     if (line->command == CommandLine::Command::Version) {
-        printTo(stdout, QStringLiteral("quillbox-cli 4.03\n"));
+        PrintText(stdout, QStringLiteral("quillbox-cli 4.03\n"));
         return Success;
     }
 
@@ -102,7 +96,7 @@ int main(int argc, char **argv)
     if (!line->passwordFile.isEmpty()) {
         password = firstLineOf(line->passwordFile);
         if (!password) {
-            printTo(
+            PrintText(
                 stderr,
                 QStringLiteral("Die Passwortdatei %1 kann nicht gelesen werden.\n").arg(line->passwordFile));
             return UsageError;
@@ -117,11 +111,11 @@ int main(int argc, char **argv)
     const LoadOutcome outcome =
         NotesFileLoader(store, terminal, settings, directories.programDataDir).load(fileName);
     if (!outcome.loaded) {
-        printTo(stderr, QStringLiteral("Die Datei %1 konnte nicht geladen werden.\n").arg(fileName));
+        PrintText(stderr, QStringLiteral("Die Datei %1 konnte nicht geladen werden.\n").arg(fileName));
         return FileFailed;
     }
     if (outcome.currentFileName == Session::Untitled) {
-        printTo(stderr,
+        PrintText(stderr,
                 QStringLiteral("Die Datei %1 der Version 1.x wurde nicht übernommen (--yes übernimmt sie).\n")
                     .arg(fileName));
         return FileFailed;

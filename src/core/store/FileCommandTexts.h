@@ -85,4 +85,12 @@ inline QString wholeFileNotScramblable(const QString &characters)
         .arg(characters);
 }
 
+// Shown after loading or saving when scrambling could not keep some characters.
+inline QString charactersLost(const QString &characters)
+{
+    return QStringLiteral("Folgende Zeichen lassen sich nicht verschlüsseln und konnten in den geschützten "
+                          "Texten nicht erhalten werden:\r\r%1\r\rBitte prüfen Sie die betroffenen Notizen.")
+        .arg(characters);
+}
+
 } // namespace FileCommandTexts

@@ -37,7 +37,6 @@ bool FileCommands::load(const QString &path)
         m_settings.setLastFileName(path);
     if (outcome.addToReopenList)
         HandleReopenMenu(outcome.currentFileName);
-    m_lastLostCharacters = outcome.charactersLostByScrambling;
 
     if (!outcome.loaded) {
         // The store is empty now; keeping the name would let the next save write that empty store
@@ -58,7 +57,14 @@ bool FileCommands::load(const QString &path)
     store.setCurrentIndex(store.view().count() > 0 ? store.RowToIndex(0) : 0);
     m_hooks.afterLoad();
     m_session.notifyFileChanged();
+    warnLostCharacters(outcome.charactersLostByScrambling);
     return true;
+}
+
+void FileCommands::warnLostCharacters(const QString &characters)
+{
+    if (!characters.isEmpty())
+        m_interaction.warn(FileCommandTexts::charactersLost(characters));
 }
 
 Status FileCommands::save()
@@ -189,9 +195,9 @@ Status FileCommands::writeTo(const QString &fileName)
         return Status::failure(saved.error());
     if (!saved->backupProblem.isEmpty())
         m_interaction.warn(FileCommandTexts::backupFailed(saved->backupProblem));
-    m_lastLostCharacters = saved->report.charactersLostByScrambling;
     m_session.setFileSize(saved->report.fileSize);
     m_session.setModified(false);
+    warnLostCharacters(saved->report.charactersLostByScrambling);
     return {};
 }
 

@@ -82,13 +82,12 @@ public:
     // Writes the file's start-view record to the settings (for closing the file and the program).
     void SaveLastCategory();
 
-    // Characters the last load or save could not carry (scrambling: private texts made scrambled
-    // while loading, a wholly scrambled file when saving); empty when none.
-    const QString &lastLostCharacters() const { return m_lastLostCharacters; }
-
 private:
     // Writes the collection to `fileName`: backup, hooks, size, modified flag.
     Status writeTo(const QString &fileName);
+    // Tells which characters scrambling could not carry (private texts scrambled while loading, a
+    // wholly scrambled file when saving); nothing when none were lost.
+    void warnLostCharacters(const QString &characters);
     // The name dialog of save as and save a copy; nullopt when cancelled. `changeExtension` gives the
     // chosen name the extension ".dbqbx".
     std::optional<QString> askTargetName(const QString &caption, const QString &untitledDirectory,
@@ -106,5 +105,4 @@ private:
     FileCommandHooks m_hooks;
     ReopenList m_reopenList;
     bool m_autoSave = false;
-    QString m_lastLostCharacters;
 };

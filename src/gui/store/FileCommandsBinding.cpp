@@ -46,10 +46,7 @@ void FileCommandsBinding::connectCommands()
 
 bool FileCommandsBinding::load(const QString &path)
 {
-    const bool loaded = m_commands.load(path);
-    if (loaded)
-        warnLostCharacters();
-    return loaded;
+    return m_commands.load(path);
 }
 
 bool FileCommandsBinding::save()
@@ -58,8 +55,6 @@ bool FileCommandsBinding::save()
     // A failure without text is a name dialog the user cancelled: nothing to tell.
     if (!saved && !saved.error().isEmpty())
         m_ui.warn(saved.error());
-    if (saved)
-        warnLostCharacters();
     return saved.ok();
 }
 
@@ -84,12 +79,6 @@ void FileCommandsBinding::showFileState()
     m_controls.Image1->setVisible(store.hasPassword());
 }
 
-void FileCommandsBinding::warnLostCharacters()
-{
-    if (!m_commands.lastLostCharacters().isEmpty())
-        m_ui.warn(StoreDialogTexts::charactersLost(m_commands.lastLostCharacters()));
-}
-
 void FileCommandsBinding::mnu_FileNewClick()
 {
     m_commands.newFile();
@@ -97,14 +86,12 @@ void FileCommandsBinding::mnu_FileNewClick()
 
 void FileCommandsBinding::mnu_openClick()
 {
-    if (m_commands.open())
-        warnLostCharacters();
+    m_commands.open();
 }
 
 void FileCommandsBinding::reopenClick(const QString &path)
 {
-    if (m_commands.reopen(path))
-        warnLostCharacters();
+    m_commands.reopen(path);
 }
 
 void FileCommandsBinding::mnu_closeClick()
@@ -119,14 +106,12 @@ void FileCommandsBinding::mnu_SpeichernClick()
 
 void FileCommandsBinding::Speichernunter1Click()
 {
-    if (m_commands.saveAs())
-        warnLostCharacters();
+    m_commands.saveAs();
 }
 
 void FileCommandsBinding::Kopiespeichernunter1Click()
 {
-    if (m_commands.saveCopy())
-        warnLostCharacters();
+    m_commands.saveCopy();
 }
 
 void FileCommandsBinding::mnu_PropertyClick()

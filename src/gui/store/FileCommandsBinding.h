@@ -40,7 +40,6 @@ private:
     void connectCommands();
     // The window's view of the open file: caption, size, lock, privacy button, enabled commands.
     void showFileState();
-    void warnLostCharacters();
 
     void mnu_FileNewClick();
     void mnu_openClick();

@@ -9,13 +9,6 @@ namespace StoreDialogTexts {
 // Main window
 inline const QString ClosedFileSize = QStringLiteral("0 kb");
 
-inline QString charactersLost(const QString &characters)
-{
-    return QStringLiteral("Folgende Zeichen lassen sich nicht verschlüsseln und konnten in den geschützten "
-                          "Texten nicht erhalten werden:\r\r%1\r\rBitte prüfen Sie die betroffenen Notizen.")
-        .arg(characters);
-}
-
 // Password dialog
 inline const QString PasswordDialogCaption = QStringLiteral("Passwort festlegen oder ändern...");
 inline const QString OldPasswordLabel = QStringLiteral("&Altes Passwort:");
