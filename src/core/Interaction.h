@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Result.h"
+
 #include <QString>
 #include <Qt>
 #include <optional>
@@ -45,3 +47,11 @@ public:
     // Shift/Alt/Ctrl as held right now; some commands skip a question with Shift.
     virtual Qt::KeyboardModifiers keyboardModifiers() const = 0;
 };
+
+// Shows a failure as a warning. A failure without text is a dialog the user cancelled: nothing to
+// say then.
+inline void WarnOnFailure(Interaction &ui, const Status &status)
+{
+    if (!status && !status.error().isEmpty())
+        ui.warn(status.error());
+}

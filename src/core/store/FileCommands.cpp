@@ -148,22 +148,29 @@ bool FileCommands::close()
     if (!m_session.hasOpenFile())
         return true;
     SaveLastCategory();
-    if (m_autoSave && m_session.isModified())
-        saveShowingFailure(); // when it fails, the question below offers saving again
-    if (m_session.isModified()) {
-        const Interaction::Answer answer =
-            m_interaction.ask(FileCommandTexts::CloseQuestion, Interaction::Buttons::YesNoCancel,
-                              Interaction::Icon::Question, StoreTexts::ProgramTitle);
-        // Only an explicit "No" gives the changes up.
-        if (answer == Interaction::Answer::Yes) {
-            if (!saveShowingFailure())
-                return false;
-        } else if (answer != Interaction::Answer::No) {
-            return false;
-        }
-    }
+    if (!saveIfWanted(FileCommandTexts::CloseQuestion))
+        return false;
     resetToClosed();
     return true;
+}
+
+bool FileCommands::saveIfWanted(const QString &question)
+{
+    if (!m_session.isModified())
+        return true;
+    // Automatic saving that fails falls back to the question, so that the user can still decide.
+    if (m_autoSave && saveShowingFailure())
+        return true;
+    switch (m_interaction.ask(question, Interaction::Buttons::YesNoCancel, Interaction::Icon::Question,
+                              StoreTexts::ProgramTitle)) {
+    case Interaction::Answer::Yes:
+        // Going on after a failed save would lose the changes.
+        return saveShowingFailure();
+    case Interaction::Answer::No:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void FileCommands::HandleReopenMenu(const QString &path)
@@ -249,8 +256,7 @@ std::optional<Status> FileCommands::saveUnderNewName()
 bool FileCommands::saveShowingFailure()
 {
     const Status saved = save();
-    if (!saved && !saved.error().isEmpty())
-        m_interaction.warn(saved.error());
+    WarnOnFailure(m_interaction, saved);
     return saved.ok();
 }
 

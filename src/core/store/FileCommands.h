@@ -68,6 +68,12 @@ public:
     // Remembers the start view, saves (automatically or when the user wants it) and closes; false when
     // the user cancelled or saving failed. With no file open: true at once.
     bool close();
+    // Before unsaved changes would be dropped: saves automatically when that is on, else (or when
+    // that failed) asks `question` with Yes / No / Cancel. True when the caller may go on: saved,
+    // nothing to save, or the user gave the changes up; false after Cancel or a failed save.
+    bool saveIfWanted(const QString &question);
+    // Saves; a failure is shown (a cancelled name dialog is not). False when nothing was saved.
+    bool saveShowingFailure();
 
     // Automatic saving for the running program; starts from the setting, which the switch never
     // writes.
@@ -94,8 +100,6 @@ private:
                                          bool changeExtension);
     // Save as without showing a write failure; nullopt when cancelled.
     std::optional<Status> saveUnderNewName();
-    // Saves when a save is wanted; false when it failed (the message is shown) or was cancelled.
-    bool saveShowingFailure();
     void resetToClosed();
 
     Session &m_session;

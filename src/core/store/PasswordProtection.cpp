@@ -99,7 +99,7 @@ bool PasswordProtection::removePassword()
         notes[i].Notiz = UnscrambleText(notes[i].Notiz, stored);
     store.setStoredPassword(QString());
     m_session.markModified();
-    warnOnFailure(saveAndConfirm(FileCommandTexts::FileSaved));
+    WarnOnFailure(m_interaction, saveAndConfirm(FileCommandTexts::FileSaved));
     return true;
 }
 
@@ -121,7 +121,7 @@ bool PasswordProtection::setWholeFile(bool on)
         }
     }
     m_session.markModified();
-    warnOnFailure(saveAndConfirm(FileCommandTexts::SavedUnderConditions));
+    WarnOnFailure(m_interaction, saveAndConfirm(FileCommandTexts::SavedUnderConditions));
     return true;
 }
 
@@ -132,11 +132,4 @@ Status PasswordProtection::saveAndConfirm(const QString &confirmation)
         m_interaction.inform(confirmation);
     m_session.notifyFileChanged();
     return saved;
-}
-
-void PasswordProtection::warnOnFailure(const Status &saved)
-{
-    // A failure without text is a cancelled name dialog: nothing to say.
-    if (!saved && !saved.error().isEmpty())
-        m_interaction.warn(saved.error());
 }

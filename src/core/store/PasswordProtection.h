@@ -52,7 +52,6 @@ public:
 private:
     // Saves, shows the confirmation when that worked, and tells the program the file changed.
     Status saveAndConfirm(const QString &confirmation);
-    void warnOnFailure(const Status &saved);
 
     Session &m_session;
     Interaction &m_interaction;

@@ -450,29 +450,12 @@ void Tfrm_Main::closeEvent(QCloseEvent *event)
 
 bool Tfrm_Main::FormCloseQuery()
 {
-    if (m_session.isModified() && !saveBeforeClosing())
+    if (!m_fileCommands.saveIfWanted(CloseQuestion))
         return false;
     // Only a close that goes ahead writes anything to the settings, the file's start view included.
     m_fileCommands.SaveLastCategory();
     writeViewSettings();
     return true;
-}
-
-bool Tfrm_Main::saveBeforeClosing()
-{
-    // Automatic saving that fails falls back to the question, so that the user can still decide.
-    if (m_fileCommands.autoSave() && m_fileBinding.save())
-        return true;
-    switch (m_ui.ask(CloseQuestion, Interaction::Buttons::YesNoCancel, Interaction::Icon::Question,
-                     Texts::ProgramTitle)) {
-    case Interaction::Answer::Yes:
-        // Closing after a failed save would lose the changes: the window stays open instead.
-        return m_fileBinding.save();
-    case Interaction::Answer::No:
-        return true;
-    default:
-        return false;
-    }
 }
 
 void Tfrm_Main::writeViewSettings()

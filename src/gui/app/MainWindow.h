@@ -79,7 +79,6 @@ private:
     // The current note's text or privacy changed: its row and the status panels show it anew.
     void showCurrentNoteChanged();
     void showSearchHint();
-    bool saveBeforeClosing();
     FileCommandHooks fileCommandHooks();
     NoteCommandHooks noteCommandHooks();
     CategoryPanelHooks categoryPanelHooks();

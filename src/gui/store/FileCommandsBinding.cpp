@@ -51,11 +51,7 @@ bool FileCommandsBinding::load(const QString &path)
 
 bool FileCommandsBinding::save()
 {
-    const Status saved = m_commands.save();
-    // A failure without text is a name dialog the user cancelled: nothing to tell.
-    if (!saved && !saved.error().isEmpty())
-        m_ui.warn(saved.error());
-    return saved.ok();
+    return m_commands.saveShowingFailure();
 }
 
 void FileCommandsBinding::buildReopenMenu()

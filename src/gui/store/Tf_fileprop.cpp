@@ -240,10 +240,7 @@ void Tf_fileprop::setPassword()
 {
     Tf_Passw dialog(m_ui, m_session.store().storedPassword(), this);
     if (m_runModal(dialog) == QDialog::Accepted) {
-        const Status applied = m_protection.applyNewPassword(dialog.newPassword());
-        // A failure without text is a cancelled name dialog of an untitled file: nothing to say.
-        if (!applied && !applied.error().isEmpty())
-            m_ui.warn(applied.error());
+        WarnOnFailure(m_ui, m_protection.applyNewPassword(dialog.newPassword()));
     }
 }
 
