@@ -1,10 +1,5 @@
-#include "app/MainWindow.h"
+#include "MainWindowFixture.h"
 #include "app/BuiltInIcons.h"
-#include "DirectoriesInTemporaryDir.h"
-#include "ModalDriver.h"
-#include "ScriptedInteraction.h"
-#include "app/AppSettings.h"
-#include "app/Directories.h"
 #include "app/StartFileChoice.h"
 #include "app/WindowPlacement.h"
 
@@ -22,12 +17,10 @@
 #include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 
 namespace {
@@ -36,21 +29,11 @@ const QString CloseQuestion =
     QStringLiteral("Letze Änderungen an Notizen oder Kategoriebezeichnungen noch nicht "
                    "gesichert.\r\rJetzt sichern?");
 
-class MainWindowTest : public ::testing::Test
+// The start-file tests need the settings' defaults, so the fixture leaves the start file to them.
+class MainWindowTest : public MainWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        directories = DirectoriesIn(m_dir);
-        settings = std::make_unique<AppSettings>(directories.settingsFile);
-    }
-
-    Tfrm_Main &open()
-    {
-        window = std::make_unique<Tfrm_Main>(ui, *settings, directories);
-        return *window;
-    }
+    MainWindowTest() : MainWindowFixture(StartFile::Defaults) {}
 
     Tfrm_Main &openAndShow()
     {
@@ -60,11 +43,6 @@ protected:
         return *window;
     }
 
-    template <typename T = QObject> T *find(const QString &name) const
-    {
-        return window->findChild<T *>(name);
-    }
-
     // Makes the window's file one with unsaved changes; saving writes it to `path`.
     void changeFile(const QString &path)
     {
@@ -72,18 +50,7 @@ protected:
         window->session().setModified(true);
     }
 
-    // A notes file the program can load, at `path`.
-    static void putSampleFile(const QString &path)
-    {
-        QFile::remove(path);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLBOX_FIXTURES "/v40-sample.dbqbx"), path));
-    }
-
-    QByteArray settingsBytes() const
-    {
-        QFile file(directories.settingsFile);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray settingsBytes() const { return ReadTestFile(directories.settingsFile).value_or(QByteArray()); }
 
     QString readSetting(const char *section, const char *key) const
     {
@@ -95,12 +62,6 @@ protected:
         ASSERT_TRUE(
             settings->file().writeString(QString::fromLatin1(section), QString::fromLatin1(key), value));
     }
-
-    QTemporaryDir m_dir;
-    Directories directories;
-    std::unique_ptr<AppSettings> settings;
-    ScriptedInteraction ui;
-    std::unique_ptr<Tfrm_Main> window;
 };
 
 TEST_F(MainWindowTest, FrameShowsCaptionPagesAndNamedControls)
@@ -262,7 +223,7 @@ class CloseQueryTest : public MainWindowTest, public ::testing::WithParamInterfa
 TEST_P(CloseQueryTest, ModifiedSessionAsksBeforeClosing)
 {
     openAndShow();
-    const QString file = m_dir.filePath(QStringLiteral("notizen.dbqbx"));
+    const QString file = dir.filePath(QStringLiteral("notizen.dbqbx"));
     changeFile(file);
     const QByteArray before = settingsBytes();
     ui.answer(GetParam().answer);
@@ -289,7 +250,7 @@ TEST_F(MainWindowTest, AutomaticSavingSavesWithoutAsking)
 {
     ASSERT_TRUE(settings->setAutoSave(true));
     openAndShow();
-    const QString file = m_dir.filePath(QStringLiteral("notizen.dbqbx"));
+    const QString file = dir.filePath(QStringLiteral("notizen.dbqbx"));
     changeFile(file);
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(QFile::exists(file));
@@ -299,7 +260,7 @@ TEST_F(MainWindowTest, AutomaticSavingSavesWithoutAsking)
 TEST_F(MainWindowTest, FailedSaveKeepsTheWindowOpenAndWritesNothing)
 {
     openAndShow();
-    changeFile(m_dir.filePath(QStringLiteral("fehlt/notizen.dbqbx")));
+    changeFile(dir.filePath(QStringLiteral("fehlt/notizen.dbqbx")));
     const QByteArray before = settingsBytes();
     ui.answer(Interaction::Answer::Yes);
 
@@ -317,7 +278,7 @@ TEST_F(MainWindowTest, FailedAutomaticSaveLeavesTheChoiceToTheUser)
 {
     ASSERT_TRUE(settings->setAutoSave(true));
     openAndShow();
-    changeFile(m_dir.filePath(QStringLiteral("fehlt/notizen.dbqbx")));
+    changeFile(dir.filePath(QStringLiteral("fehlt/notizen.dbqbx")));
     ui.answer(Interaction::Answer::No);
 
     EXPECT_TRUE(window->close());
@@ -401,14 +362,14 @@ class StartFileTest : public MainWindowTest, public ::testing::WithParamInterfac
 
 TEST_P(StartFileTest, TheChosenStartFileIsLoaded)
 {
-    putSampleFile(m_dir.filePath(QStringLiteral("y.dbqbx")));
-    putSampleFile(m_dir.filePath(QStringLiteral("last.dbqbx")));
-    writeSetting("Start", "LoadFile", QString::fromUtf8(GetParam().loadFile).replace(QStringLiteral("%1"), m_dir.path()));
-    writeSetting("Start", "Lastfilename", m_dir.filePath(QStringLiteral("last.dbqbx")));
+    copyOfSample("v40-sample.dbqbx", QStringLiteral("y.dbqbx"));
+    copyOfSample("v40-sample.dbqbx", QStringLiteral("last.dbqbx"));
+    writeSetting("Start", "LoadFile", QString::fromUtf8(GetParam().loadFile).replace(QStringLiteral("%1"), dir.path()));
+    writeSetting("Start", "Lastfilename", dir.filePath(QStringLiteral("last.dbqbx")));
     ui.hold(GetParam().held);
     open();
     if (GetParam().opened) {
-        EXPECT_EQ(window->session().currentFileName(), m_dir.filePath(QString::fromLatin1(GetParam().opened)));
+        EXPECT_EQ(window->session().currentFileName(), dir.filePath(QString::fromLatin1(GetParam().opened)));
         EXPECT_GT(window->session().store().notes().count(), 0);
     } else {
         EXPECT_FALSE(window->session().hasOpenFile());
@@ -425,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, StartFileTest,
 
 TEST_F(MainWindowTest, AStartFileThatCannotBeLoadedLeavesNoFileOpen)
 {
-    writeSetting("Start", "LoadFile", StartFileChoice::fixedFile(m_dir.filePath(QStringLiteral("kaputt.dbqbx"))));
+    writeSetting("Start", "LoadFile", StartFileChoice::fixedFile(dir.filePath(QStringLiteral("kaputt.dbqbx"))));
     open();
     EXPECT_FALSE(window->session().hasOpenFile());
     EXPECT_EQ(ui.shown().size(), 1u) << "the loader says why";
@@ -435,7 +396,7 @@ TEST_F(MainWindowTest, AStartFileThatCannotBeLoadedLeavesNoFileOpen)
 TEST_F(MainWindowTest, WithoutSettingsTheExampleFileOpensWhenItExists)
 {
     const QString example = directories.defaultDataDir + QStringLiteral("/Beispiel.dbqbx");
-    putSampleFile(example);
+    ASSERT_TRUE(CopyFixture("v40-sample.dbqbx", example));
     open();
     EXPECT_EQ(window->session().currentFileName(), example);
 }
@@ -474,10 +435,9 @@ class IconEditorEntryTest : public MainWindowTest, public ::testing::WithParamIn
 TEST_P(IconEditorEntryTest, VisibleOnlyWhenTheEditorProgramExists)
 {
     if (*GetParam().program) {
-        const QString program = m_dir.filePath(QString::fromLatin1(GetParam().program));
+        const QString program = dir.filePath(QString::fromLatin1(GetParam().program));
         if (GetParam().create) {
-            QFile file(program);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(WriteTestFile(program));
         }
         ASSERT_TRUE(settings->setIconEditorProgram(program));
     }
@@ -568,7 +528,10 @@ TEST_F(MainWindowTest, EndingTheProgramFromTheTrayWhileHiddenEndsTheEventLoop)
 {
     openAndShow().hide();
     QTimer::singleShot(0, [this] { find<QAction>(QStringLiteral("mnu_EndProg"))->trigger(); });
-    QTimer::singleShot(3000, [] { QApplication::exit(2); });
+    // Ends a loop the entry failed to end. It dies with the test: firing in a later test's dialog
+    // it would end every event loop until the next QApplication::exec().
+    QObject fallbackOwner;
+    QTimer::singleShot(3000, &fallbackOwner, [] { QApplication::exit(2); });
     EXPECT_EQ(QApplication::exec(), 0);
 }
 

@@ -47,12 +47,17 @@ inline void whenShown(std::function<void(QDialog &)> action)
     detail::poll(std::move(action), 0, 500);
 }
 
-// The dialog's control of that object name and type; fails the test when it is missing.
-template <typename T> T *control(QDialog &dialog, const char *objectName)
+// The child of that object name and type below `parent` (a dialog, a window); fails the test when
+// it is missing.
+template <typename T> T *control(QObject &parent, const QString &objectName)
 {
-    T *found = dialog.findChild<T *>(QString::fromLatin1(objectName));
-    EXPECT_NE(found, nullptr) << "no control " << objectName;
+    T *found = parent.findChild<T *>(objectName);
+    EXPECT_NE(found, nullptr) << "no control " << objectName.toStdString();
     return found;
+}
+template <typename T> T *control(QObject &parent, const char *objectName)
+{
+    return control<T>(parent, QString::fromLatin1(objectName));
 }
 
 // For code that must NOT open a dialog: while the guard lives, any modal dialog that appears is

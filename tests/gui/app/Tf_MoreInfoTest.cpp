@@ -1,9 +1,9 @@
 #include "app/Tf_MoreInfo.h"
 
+#include "TestFiles.h"
 #include "app/Directories.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -13,9 +13,7 @@ TEST(Tf_MoreInfo, ListsTheDirectoriesAndOpensAFilesDirectory)
 {
     QTemporaryDir temp;
     const QString settingsPath = temp.filePath(QStringLiteral("quillbox.cfg"));
-    QFile settings(settingsPath);
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.close();
+    ASSERT_TRUE(WriteTestFile(settingsPath));
 
     Directories directories;
     directories.programDir = QStringLiteral("/home/anna/corvantix/Quillbox/App");

@@ -1,10 +1,10 @@
 #include "ScriptedInteraction.h"
+#include "TestFiles.h"
 
 #include "app/SettingsFile.h"
 #include "app/WindowPlacement.h"
 #include "app/WindowPlacementIO.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -78,10 +78,9 @@ TEST_F(WindowPlacementIOTest, MissingOrBrokenEntryLeavesTheWindowAlone)
 TEST_F(WindowPlacementIOTest, UnwritableSettingsAreReportedOncePerRun)
 {
     // A settings path below a plain file cannot be written, not even by root.
-    QFile blocker(dir.filePath(QStringLiteral("kein-verzeichnis")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    SettingsFile unwritable(blocker.fileName() + QStringLiteral("/quillbox.cfg"));
+    const QString blocker = dir.filePath(QStringLiteral("kein-verzeichnis"));
+    ASSERT_TRUE(WriteTestFile(blocker));
+    SettingsFile unwritable(blocker + QStringLiteral("/quillbox.cfg"));
 
     QWidget window;
     window.setGeometry(0, 0, 300, 200);

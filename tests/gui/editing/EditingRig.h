@@ -1,9 +1,7 @@
 #pragma once
 
-#include "ScriptedInteraction.h"
+#include "../PanelRig.h"
 #include "app/AppSettings.h"
-#include "app/MainWindowLayout.h"
-#include "app/Session.h"
 #include "editing/ClipboardCapture.h"
 #include "editing/EditorPanel.h"
 #include "editing/NoteCommands.h"
@@ -12,16 +10,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
-#include <QMainWindow>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <memory>
 
 // A window with the main window's controls and the editing panels wired as the main window wires
 // them: showing a note shows it in the editor and under the privacy screen.
-class EditingRig : public ::testing::Test
+class EditingRig : public PanelRig
 {
 protected:
     void SetUp() override
@@ -80,16 +75,9 @@ protected:
         QApplication::sendEvent(controls.memo1, &press);
     }
 
-    const TNotiz &note(int index) const { return session.store().notes()[index]; }
-
     std::function<int(QDialog &)> runDialog = [](QDialog &) { return int(QDialog::Rejected); };
 
-    QTemporaryDir dir;
     std::unique_ptr<AppSettings> settings;
-    Session session;
-    ScriptedInteraction ui;
-    QMainWindow window;
-    MainWindowLayout controls{window};
     std::unique_ptr<EditorPanel> editor;
     std::unique_ptr<PrivacyScreen> privacy;
     std::unique_ptr<NoteCommands> commands;

@@ -1,4 +1,5 @@
 #include "EditingRig.h"
+#include "TestFiles.h"
 #include "app/Clock.h"
 #include "editing/EditingTexts.h"
 #include "store/Scrambler.h"
@@ -6,7 +7,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateEdit>
-#include <QFile>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
@@ -119,9 +119,9 @@ TEST_F(NoteCommandsTest, SavesTheTextOrTheSelectionAsTextFile)
     const QString chosen = dir.filePath(QStringLiteral("brief.doc"));
     ui.enter(chosen);
     commands->saveAsTextFile();
-    QFile file(dir.filePath(QStringLiteral("brief.txt")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("Hallo\nWelt"));
+    const auto saved = ReadTestFile(dir.filePath(QStringLiteral("brief.txt")));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, QByteArray("Hallo\nWelt"));
 }
 
 TEST_F(NoteCommandsTest, TheCreationDateChangesOnlyToTodayOrEarlier)

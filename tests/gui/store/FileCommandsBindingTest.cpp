@@ -1,9 +1,7 @@
-#include "../app/ModalDriver.h"
-#include "FileTestBase.h"
+#include "../app/MainWindowFixture.h"
 #include "app/FormatFileSize.h"
-#include "app/MainWindow.h"
+#include "store/FileCommandTexts.h"
 #include "store/Scrambler.h"
-#include "store/StoreDialogTexts.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -16,23 +14,9 @@ namespace {
 
 const QString Title = QStringLiteral("Quillbox! 4.03");
 
-class FileCommandsBindingTest : public FileTestBase
+class FileCommandsBindingTest : public MainWindowFixture
 {
 protected:
-    Tfrm_Main &window()
-    {
-        if (!m_window)
-            m_window = std::make_unique<Tfrm_Main>(ui, *settings, directories);
-        return *m_window;
-    }
-
-    template <typename T = QObject> T *find(const char *name)
-    {
-        T *found = window().findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
     void trigger(const char *command) { find<QAction>(command)->trigger(); }
 
     // Opens a file through "&Öffnen...".
@@ -40,7 +24,7 @@ protected:
     {
         ui.enter(path);
         trigger("mnu_open");
-        ASSERT_EQ(window().session().currentFileName(), path);
+        ASSERT_EQ(mainWindow().session().currentFileName(), path);
     }
 
     QString sizePanel() { return find<QLabel>("pnSize")->text(); }
@@ -52,7 +36,6 @@ protected:
                file.absolutePath().toLower();
     }
 
-    std::unique_ptr<Tfrm_Main> m_window;
 };
 
 TEST_F(FileCommandsBindingTest, NewFileShowsTheUntitledCollectionWithItsExampleNote)
@@ -62,11 +45,11 @@ TEST_F(FileCommandsBindingTest, NewFileShowsTheUntitledCollectionWithItsExampleN
 
     trigger("mnu_FileNew");
 
-    EXPECT_EQ(window().windowTitle(), Title + QStringLiteral(" - Unbenannt"));
-    const NoteStore &store = window().session().store();
+    EXPECT_EQ(mainWindow().windowTitle(), Title + QStringLiteral(" - Unbenannt"));
+    const NoteStore &store = mainWindow().session().store();
     ASSERT_EQ(store.view().count(), 1);
     EXPECT_EQ(store.notes()[store.RowToIndex(0)].Stichwort, QStringLiteral("Beispiel-Stichwort"));
-    EXPECT_FALSE(window().session().isModified());
+    EXPECT_FALSE(mainWindow().session().isModified());
     EXPECT_EQ(sizePanel(), QStringLiteral("0 kb"));
     for (const char *command :
          {"mnu_close", "mnu_Speichern", "Speichernunter1", "Kopiespeichernunter1", "mnu_Property"})
@@ -79,20 +62,20 @@ TEST_F(FileCommandsBindingTest, CaptionSizeAndReopenMenuFollowOpenAndClose)
 {
     const QString path = copyOfSample("v40-sample.dbqbx", QStringLiteral("Notizen.dbqbx"));
     openThroughMenu(path);
-    EXPECT_EQ(window().windowTitle(), captionOf(path));
+    EXPECT_EQ(mainWindow().windowTitle(), captionOf(path));
     EXPECT_EQ(sizePanel(), FormatFileSize(QFileInfo(path).size()));
     QMenu *reopen = find<QMenu>("mnu_Reopen");
     ASSERT_FALSE(reopen->actions().isEmpty());
     EXPECT_EQ(reopen->actions().first()->text(), QStringLiteral("&1 ") + path);
 
     trigger("mnu_close");
-    EXPECT_EQ(window().windowTitle(), Title);
+    EXPECT_EQ(mainWindow().windowTitle(), Title);
     EXPECT_EQ(sizePanel(), QStringLiteral("0 kb"));
     EXPECT_FALSE(find<QAction>("mnu_Speichern")->isEnabled());
 
     reopen->actions().first()->trigger();
-    EXPECT_EQ(window().session().currentFileName(), path);
-    EXPECT_EQ(window().windowTitle(), captionOf(path));
+    EXPECT_EQ(mainWindow().session().currentFileName(), path);
+    EXPECT_EQ(mainWindow().windowTitle(), captionOf(path));
     EXPECT_TRUE(ui.shown().size() == 1u && ui.shown()[0].kind == ScriptedInteraction::Shown::Kind::OpenFile)
         << "nothing is asked or reported besides the open dialog";
 }
@@ -101,7 +84,7 @@ TEST_F(FileCommandsBindingTest, SaveCommandsWriteThroughTheFileCommands)
 {
     const QString path = copyOfSample("v40-sample.dbqbx", QStringLiteral("notizen.dbqbx"));
     openThroughMenu(path);
-    Session &session = window().session();
+    Session &session = mainWindow().session();
 
     session.setModified(true);
     find<QToolButton>("bnSave")->click();
@@ -120,7 +103,7 @@ TEST_F(FileCommandsBindingTest, SaveCommandsWriteThroughTheFileCommands)
     const QString renamed = dir.filePath(QStringLiteral("neu.dbqbx"));
     EXPECT_EQ(session.currentFileName(), renamed);
     EXPECT_TRUE(QFile::exists(renamed));
-    EXPECT_EQ(window().windowTitle(), captionOf(renamed));
+    EXPECT_EQ(mainWindow().windowTitle(), captionOf(renamed));
 
     session.setModified(true);
     trigger("mnu_Speichern");
@@ -132,7 +115,7 @@ TEST_F(FileCommandsBindingTest, SaveCommandsWriteThroughTheFileCommands)
 TEST_F(FileCommandsBindingTest, FailedSaveShowsWhyAndKeepsTheChanges)
 {
     openThroughMenu(copyOfSample("v40-sample.dbqbx", QStringLiteral("notizen.dbqbx")));
-    Session &session = window().session();
+    Session &session = mainWindow().session();
     session.setCurrentFileName(dir.filePath(QStringLiteral("weg/notizen.dbqbx")));
     session.setModified(true);
 
@@ -149,7 +132,7 @@ TEST_F(FileCommandsBindingTest, CharactersThatScramblingLosesAreNamed)
     const QString path = dir.filePath(QStringLiteral("geheim.dbqbx"));
     ui.enter(path);
     trigger("Speichernunter1");
-    NoteStore &store = window().session().store();
+    NoteStore &store = mainWindow().session().store();
     store.setStoredPassword(EncodePassword(QStringLiteral("geheim")));
     store.setWholeFile(true);
     store.notes()[store.currentIndex()].Notiz = QStringLiteral("Ωmega");
@@ -157,7 +140,7 @@ TEST_F(FileCommandsBindingTest, CharactersThatScramblingLosesAreNamed)
 
     trigger("mnu_Speichern");
 
-    EXPECT_EQ(ui.texts(), QStringList{StoreDialogTexts::charactersLost(QStringLiteral("Ω"))});
+    EXPECT_EQ(ui.texts(), QStringList{FileCommandTexts::charactersLost(QStringLiteral("Ω"))});
 }
 
 TEST_F(FileCommandsBindingTest, LockAndPrivacyButtonShowThePassword)
@@ -185,9 +168,9 @@ TEST_F(FileCommandsBindingTest, AutoSaveButtonSwitchesForThisRunOnly)
     EXPECT_TRUE(button->isChecked()) << "starts from the setting";
 
     button->click();
-    EXPECT_FALSE(window().fileCommands().autoSave());
+    EXPECT_FALSE(mainWindow().fileCommands().autoSave());
     button->click();
-    EXPECT_TRUE(window().fileCommands().autoSave());
+    EXPECT_TRUE(mainWindow().fileCommands().autoSave());
 
     button->click();
     EXPECT_TRUE(settings->autoSave()) << "the setting is left alone";

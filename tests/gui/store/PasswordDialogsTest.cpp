@@ -18,15 +18,16 @@
 namespace {
 
 using Kind = ScriptedInteraction::Shown::Kind;
+using ModalDriver::control;
 
 void fill(QDialog &dialog, const char *name, const QString &text)
 {
-    ModalDriver::control<QLineEdit>(dialog, name)->setText(text);
+    control<QLineEdit>(dialog, name)->setText(text);
 }
 
 void clickOk(QDialog &dialog)
 {
-    ModalDriver::control<QPushButton>(dialog, "bnOk")->click();
+    control<QPushButton>(dialog, "bnOk")->click();
 }
 
 TEST(Tf_PasswTest, ACheckThatFailsKeepsTheDialogOpenAndOnlyYesAcceptsIt)
@@ -69,7 +70,7 @@ TEST(Tf_PasswTest, WithoutAPasswordTheOldEntryIsOffAndTheNewOneHasTheFocus)
     bool oldEnabled = true;
     QString focused;
     ModalDriver::whenShown([&](QDialog &shown) {
-        oldEnabled = ModalDriver::control<QLineEdit>(shown, "edOldPw")->isEnabled();
+        oldEnabled = control<QLineEdit>(shown, "edOldPw")->isEnabled();
         focused = shown.focusWidget() ? shown.focusWidget()->objectName() : QString();
         shown.reject();
     });
@@ -97,13 +98,6 @@ protected:
     {
         return std::make_unique<Tf_fileprop>(
             session, ui, *protection, [](QDialog &dialog) { return dialog.exec(); }, selectedCategory);
-    }
-
-    template <typename T> T *control(Tf_fileprop &dialog, const char *name)
-    {
-        T *found = dialog.findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
     }
 
     // Answers the password dialog with a new password and confirms it.

@@ -1,17 +1,13 @@
 #include "views/CategoryPanel.h"
+#include "../PanelRig.h"
 #include "../app/ModalDriver.h"
-#include "ScriptedInteraction.h"
 #include "app/BuiltInIcons.h"
 #include "views/CategoryEdits.h"
 #include "app/MainMenu.h"
-#include "app/MainWindowLayout.h"
-#include "app/Session.h"
-#include "views/NoteListModel.h"
 #include "views/NoteListPanel.h"
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QMainWindow>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -27,7 +23,7 @@ namespace {
 
 // The tree and the list on a bare window, wired as the main window wires them, over a store
 // with a few categories and notes.
-class CategoryPanelTest : public ::testing::Test
+class CategoryPanelTest : public PanelRig
 {
 protected:
     CategoryPanelTest()
@@ -89,16 +85,6 @@ protected:
         return found;
     }
 
-    // The titles the list shows, row by row.
-    QStringList rows()
-    {
-        QStringList result;
-        QAbstractItemModel *model = controls.sgNames->model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            result << model->index(row, NoteListModel::TitleColumn).data().toString();
-        return result;
-    }
-
     void select(const QString &path)
     {
         QTreeWidgetItem *node = item(path);
@@ -118,11 +104,6 @@ protected:
         return hooks;
     }
 
-    QMainWindow window;
-    MainWindowLayout controls{window};
-    Session session;
-    QVector<QIcon> icons;
-    ScriptedInteraction ui;
     bool showAllInNode = true;
     bool askMove = true;
     CategoryPanel categories{controls, session, icons, ui, hooks()};

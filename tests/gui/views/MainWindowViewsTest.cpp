@@ -1,5 +1,4 @@
-#include "../store/FileTestBase.h"
-#include "app/MainWindow.h"
+#include "../app/MainWindowFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,15 +8,9 @@
 namespace {
 
 // The tree and the list as the file commands drive them in the main window.
-class MainWindowViewsTest : public FileTestBase
+class MainWindowViewsTest : public MainWindowFixture
 {
 protected:
-    Tfrm_Main &open()
-    {
-        window = std::make_unique<Tfrm_Main>(ui, *settings, directories);
-        return *window;
-    }
-
     QStringList topLevelNames() const
     {
         const auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("TVKat"));
@@ -26,8 +19,6 @@ protected:
             names << tree->topLevelItem(i)->text(0);
         return names;
     }
-
-    std::unique_ptr<Tfrm_Main> window;
 };
 
 TEST_F(MainWindowViewsTest, LoadingStartsAtTheRememberedCategoryAndClosingEmptiesTheTree)

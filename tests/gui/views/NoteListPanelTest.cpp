@@ -1,7 +1,5 @@
-#include "ScriptedInteraction.h"
+#include "../PanelRig.h"
 #include "app/MainMenu.h"
-#include "app/MainWindowLayout.h"
-#include "app/Session.h"
 #include "views/CategoryNames.h"
 #include "views/NoteListPanel.h"
 
@@ -9,9 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMainWindow>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -21,7 +17,7 @@ namespace {
 
 // A main window with the note list bound to its menu, and a small file: the titles given, all in
 // the category "Haus & Hof", shown in that category.
-class NoteListPanelTest : public ::testing::Test
+class NoteListPanelTest : public PanelRig
 {
 protected:
     NoteListPanelTest()
@@ -48,7 +44,6 @@ protected:
     }
 
     NoteStore &store() { return session.store(); }
-    const TNotiz &current() { return store().notes()[store().view().index(store().view().currentPosition())]; }
     QWidget *titleEditor() { return window.findChild<QWidget *>(QStringLiteral("Edit1")); }
 
     void press(QWidget *target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
@@ -59,14 +54,8 @@ protected:
     }
     void trigger(const char *entry) { menu.action(QString::fromLatin1(entry))->trigger(); }
 
-    QTemporaryDir dir;
-    QMainWindow window;
-    MainWindowLayout controls{window};
     MainMenu menu{window};
-    Session session;
-    QVector<QIcon> icons;
     NoteListPanel panel{controls, session, icons};
-    ScriptedInteraction ui;
     QToolButton bnSelect;
 };
 
@@ -80,7 +69,7 @@ TEST_F(NoteListPanelTest, StatusPanelsShowRowCountsSelectionAndMarks)
     show({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"});
     store().view().setCurrentPosition(2);
     session.markModified();
-    panel.showNoteWithId(current().ID);
+    panel.showNoteWithId(currentNote().ID);
 
     EXPECT_EQ(controls.IDText->text(), QStringLiteral(" * 3 von 10 / 25"));
     EXPECT_EQ(controls.pnAuswahl->text(), QStringLiteral(" Kategorie = Haus & Hof"));
@@ -88,7 +77,7 @@ TEST_F(NoteListPanelTest, StatusPanelsShowRowCountsSelectionAndMarks)
     EXPECT_EQ(controls.pMarked->palette().color(QPalette::WindowText), QColor(Qt::gray));
 
     trigger("markCurrent");
-    EXPECT_TRUE(current().Marked);
+    EXPECT_TRUE(currentNote().Marked);
     EXPECT_EQ(controls.pMarked->text(), QStringLiteral("1 ma"));
     EXPECT_EQ(controls.pMarked->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
@@ -128,7 +117,7 @@ TEST_F(NoteListPanelTest, MarksAreSavedAndRestoredThroughTheFileChoosers)
 {
     show({"a", "b", "c"});
     trigger("markCurrent");
-    const int markedId = current().ID;
+    const int markedId = currentNote().ID;
     ui.enter(dir.filePath(QStringLiteral("auswahl")));
     trigger("saveMarks");
     EXPECT_EQ(ui.lastFileRequest.startDirectory, dir.path());
@@ -137,8 +126,8 @@ TEST_F(NoteListPanelTest, MarksAreSavedAndRestoredThroughTheFileChoosers)
     trigger("unmarkAll");
     ui.enter(dir.filePath(QStringLiteral("auswahl.MAK")));
     trigger("restoreMarks");
-    EXPECT_TRUE(current().Marked);
-    EXPECT_EQ(current().ID, markedId);
+    EXPECT_TRUE(currentNote().Marked);
+    EXPECT_EQ(currentNote().ID, markedId);
     EXPECT_EQ(controls.pMarked->text(), QStringLiteral("1 ma"));
 }
 
@@ -147,11 +136,11 @@ TEST_F(NoteListPanelTest, KeysOfTheListTypeAheadAndAskForCommands)
     show({"Birne", "Apfel", "Banane", "Kiwi"});
     QTableView *grid = controls.sgNames;
     press(grid, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
-    EXPECT_EQ(current().Stichwort, QStringLiteral("Banane"));
+    EXPECT_EQ(currentNote().Stichwort, QStringLiteral("Banane"));
     press(grid, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
-    EXPECT_EQ(current().Stichwort, QStringLiteral("Birne"));
+    EXPECT_EQ(currentNote().Stichwort, QStringLiteral("Birne"));
     press(grid, Qt::Key_B, Qt::AltModifier, QStringLiteral("b"));
-    EXPECT_EQ(current().Stichwort, QStringLiteral("Birne"));
+    EXPECT_EQ(currentNote().Stichwort, QStringLiteral("Birne"));
 
     QStringList asked;
     QObject::connect(&panel, &NoteListPanel::deleteRequested, [&asked] { asked << "delete"; });
@@ -179,24 +168,24 @@ TEST_F(NoteListPanelTest, TheTitleEditorCommitsRefusesEmptyTextAndCancels)
     EXPECT_EQ(editor->text(), QStringLiteral("Apfel"));
     editor->setText(QStringLiteral("Zitrone"));
     press(editor, Qt::Key_Down); // stays in the field; the list below does not move on
-    EXPECT_EQ(current().Stichwort, QStringLiteral("Apfel"));
+    EXPECT_EQ(currentNote().Stichwort, QStringLiteral("Apfel"));
     press(editor, Qt::Key_Escape);
     EXPECT_FALSE(editor->isVisibleTo(&window));
-    EXPECT_EQ(current().Stichwort, QStringLiteral("Apfel"));
+    EXPECT_EQ(currentNote().Stichwort, QStringLiteral("Apfel"));
 
     // An empty title is refused with a message.
     panel.editTitle(TitleEditKind::ExistingNote);
     editor->clear();
     press(editor, Qt::Key_Return);
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Sie sollten hier einen Text eingeben!")});
-    EXPECT_EQ(current().Stichwort, QStringLiteral("Apfel"));
+    EXPECT_EQ(currentNote().Stichwort, QStringLiteral("Apfel"));
     EXPECT_FALSE(session.isModified());
 
     // Return commits: the note moves to its new place and stays current.
     panel.editTitle(TitleEditKind::NewNote);
     editor->setText(QStringLiteral("Zitrone"));
     press(editor, Qt::Key_Return);
-    EXPECT_EQ(current().Stichwort, QStringLiteral("Zitrone"));
+    EXPECT_EQ(currentNote().Stichwort, QStringLiteral("Zitrone"));
     EXPECT_EQ(store().view().currentPosition(), 2);
     EXPECT_EQ(store().view().key(2), QStringLiteral("Zitrone"));
     EXPECT_TRUE(session.isModified());

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "ViewCommandsRig.h"
 #include "views/FilterCommands.h"
 #include "views/PaperBinCommands.h"
@@ -97,9 +98,7 @@ TEST_F(PaperBinCommandsTest, AFilterShownOverTheBinMovesLiveNotesIntoTheBin)
 TEST_F(PaperBinCommandsTest, EmptyingTheBinRemovesItsNotesAndOptionallyTheirFiles)
 {
     const QString linked = dir.filePath(QStringLiteral("angebot.pdf"));
-    QFile file(linked);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    ASSERT_TRUE(WriteTestFile(linked));
     session.store().notes()[1].Dateiliste = linked + QChar(0x03) + QStringLiteral("Angebot");
     session.store().notes()[1].Deleted = 2;
     session.store().notes()[2].Deleted = 2;

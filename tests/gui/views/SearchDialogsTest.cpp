@@ -1,3 +1,4 @@
+#include "../app/ModalDriver.h"
 #include "ScriptedInteraction.h"
 #include "app/AppSettings.h"
 #include "app/SettingsFile.h"
@@ -27,16 +28,11 @@
 
 namespace {
 
-template <typename T> T *child(QWidget &dialog, const char *name)
-{
-    T *found = dialog.findChild<T *>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
+using ModalDriver::control;
 
 void click(QWidget &dialog, const char *name)
 {
-    child<QPushButton>(dialog, name)->click();
+    control<QPushButton>(dialog, name)->click();
 }
 
 class SearchDialogs : public ::testing::Test
@@ -55,23 +51,23 @@ TEST_F(SearchDialogs, FindOffersAllCategoriesKeepsBothSearchFieldsAlikeAndRememb
         Tf_Find dialog(settings.file(), {"Beispiel-Kategorie", "Arbeit", "Arbeit\\Kunden"},
                        {QStringLiteral("vorher"), QStringLiteral("neu"), QStringLiteral("Notiz")},
                        [&passwordChecked] { return passwordChecked = true, false; });
-        auto *cbKats = child<QComboBox>(dialog, "cbKats");
+        auto *cbKats = control<QComboBox>(dialog, "cbKats");
         ASSERT_EQ(cbKats->count(), 3);
         EXPECT_EQ(cbKats->itemText(0), QStringLiteral("Alle Kategorien"));
         EXPECT_EQ(cbKats->itemText(1), QStringLiteral("Arbeit"));
-        EXPECT_EQ(child<QComboBox>(dialog, "cbFields")->currentText(), QStringLiteral("Notiz"));
-        EXPECT_EQ(child<QComboBox>(dialog, "txtFind")->count(), 2);
-        EXPECT_EQ(child<QComboBox>(dialog, "txtFind1")->currentText(), QStringLiteral("vorher"));
+        EXPECT_EQ(control<QComboBox>(dialog, "cbFields")->currentText(), QStringLiteral("Notiz"));
+        EXPECT_EQ(control<QComboBox>(dialog, "txtFind")->count(), 2);
+        EXPECT_EQ(control<QComboBox>(dialog, "txtFind1")->currentText(), QStringLiteral("vorher"));
 
-        child<QComboBox>(dialog, "txtFind1")->setEditText(QStringLiteral("Begriff"));
-        EXPECT_EQ(child<QComboBox>(dialog, "txtFind")->currentText(), QStringLiteral("Begriff"));
+        control<QComboBox>(dialog, "txtFind1")->setEditText(QStringLiteral("Begriff"));
+        EXPECT_EQ(control<QComboBox>(dialog, "txtFind")->currentText(), QStringLiteral("Begriff"));
 
-        auto *protectedToo = child<QCheckBox>(dialog, "cbSearchAlsoPW");
+        auto *protectedToo = control<QCheckBox>(dialog, "cbSearchAlsoPW");
         protectedToo->click();
         EXPECT_TRUE(passwordChecked);
         EXPECT_FALSE(protectedToo->isChecked());
 
-        child<QTabWidget>(dialog, "nb1")->setCurrentIndex(1);
+        control<QTabWidget>(dialog, "nb1")->setCurrentIndex(1);
         cbKats->setCurrentIndex(2);
         click(dialog, "bnOK");
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -94,13 +90,13 @@ TEST_F(SearchDialogs, QueryDialogPresetsFromALineAndComposesOneOnOk)
     Tf_Abfrage dialog(ui);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Abfrage"));
     dialog.preset(QStringLiteral("Offen|Notiz|enthält|x|OR|[Erfasst]|>=|01.01.2024|"));
-    EXPECT_EQ(child<QLineEdit>(dialog, "txtDescribe")->text(), QStringLiteral("Offen"));
-    EXPECT_EQ(child<QComboBox>(dialog, "cboFeld2")->currentText(), QStringLiteral("[Erfasst]"));
-    EXPECT_TRUE(child<QRadioButton>(dialog, "Oder1")->isChecked());
-    EXPECT_EQ(child<QComboBox>(dialog, "cboFeld3")->currentIndex(), -1);
+    EXPECT_EQ(control<QLineEdit>(dialog, "txtDescribe")->text(), QStringLiteral("Offen"));
+    EXPECT_EQ(control<QComboBox>(dialog, "cboFeld2")->currentText(), QStringLiteral("[Erfasst]"));
+    EXPECT_TRUE(control<QRadioButton>(dialog, "Oder1")->isChecked());
+    EXPECT_EQ(control<QComboBox>(dialog, "cboFeld3")->currentIndex(), -1);
 
-    child<QLineEdit>(dialog, "txtVglMit1")->setText(QStringLiteral("''"));
-    child<QRadioButton>(dialog, "Und1")->setChecked(true);
+    control<QLineEdit>(dialog, "txtVglMit1")->setText(QStringLiteral("''"));
+    control<QRadioButton>(dialog, "Und1")->setChecked(true);
     click(dialog, "bnOk");
     ASSERT_TRUE(dialog.filterLine());
     EXPECT_EQ(*dialog.filterLine(), QStringLiteral("Offen|Notiz|enthält||AND|[Erfasst]|>=|01.01.2024|"));
@@ -112,11 +108,11 @@ TEST_F(SearchDialogs, QueryDialogResetsEverythingAndWantsADescription)
     Tf_Abfrage dialog(ui);
     dialog.preset(QStringLiteral("Offen|Notiz|enthält|x|AND|Stichwort|=|y|"));
     click(dialog, "bnReset");
-    EXPECT_TRUE(child<QLineEdit>(dialog, "txtDescribe")->text().isEmpty());
-    EXPECT_EQ(child<QComboBox>(dialog, "cboFeld1")->currentIndex(), -1);
-    EXPECT_EQ(child<QComboBox>(dialog, "cboVgl2")->currentIndex(), -1);
-    EXPECT_TRUE(child<QLineEdit>(dialog, "txtVglMit2")->text().isEmpty());
-    EXPECT_FALSE(child<QRadioButton>(dialog, "Und1")->isChecked());
+    EXPECT_TRUE(control<QLineEdit>(dialog, "txtDescribe")->text().isEmpty());
+    EXPECT_EQ(control<QComboBox>(dialog, "cboFeld1")->currentIndex(), -1);
+    EXPECT_EQ(control<QComboBox>(dialog, "cboVgl2")->currentIndex(), -1);
+    EXPECT_TRUE(control<QLineEdit>(dialog, "txtVglMit2")->text().isEmpty());
+    EXPECT_FALSE(control<QRadioButton>(dialog, "Und1")->isChecked());
     click(dialog, "bnOk");
     EXPECT_FALSE(dialog.filterLine());
     EXPECT_EQ(ui.texts(), QStringList{"Abfrage muß eine Beschreibung haben!"});
@@ -136,7 +132,7 @@ TEST_F(SearchDialogs, SelectionDialogKeepsNameOrderAndRemembersTheSelection)
     QStringList changes;
     QObject::connect(&dialog, &Tf_Auswahl::filtersChanged,
                      [&changes](const QStringList &lines) { changes = lines; });
-    auto *list = child<QListWidget>(dialog, "List1");
+    auto *list = control<QListWidget>(dialog, "List1");
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("alpha"));
     EXPECT_EQ(list->currentRow(), 0);
 
@@ -162,7 +158,7 @@ TEST_F(SearchDialogs, SelectionDialogKeepsNameOrderAndRemembersTheSelection)
 TEST_F(SearchDialogs, KeywordDialogConfirmsWithReturnAndStoresOneTrimmedLine)
 {
     Tf_Schlagwort dialog(QStringLiteral("alt"), settings.file(), ui);
-    auto *memo = child<QPlainTextEdit>(dialog, "mSchlagwort");
+    auto *memo = control<QPlainTextEdit>(dialog, "mSchlagwort");
     memo->setPlainText(QStringLiteral("  Haus\nGarten  "));
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(memo, &press);
@@ -177,15 +173,15 @@ TEST_F(SearchDialogs, DeleteDialogsNameTheCountAndGiveTheChoice)
 {
     Tf_Delete inBin(3, true);
     EXPECT_EQ(inBin.windowTitle(), QStringLiteral("Endgültiges Löschen aus dem Papierkorb bestätigen"));
-    EXPECT_EQ(child<QRadioButton>(inBin, "rb2")->text(),
+    EXPECT_EQ(control<QRadioButton>(inBin, "rb2")->text(),
               QStringLiteral("Alle markierten (= 3) Notizen endgültig aus Papierkorb löschen?"));
-    child<QRadioButton>(inBin, "rb2")->setChecked(true);
+    control<QRadioButton>(inBin, "rb2")->setChecked(true);
     click(inBin, "bnOk");
     EXPECT_EQ(inBin.scope(), PaperBin::Scope::Marked);
 
     Tf_Delete outside(2, false);
     EXPECT_EQ(outside.windowTitle(), QStringLiteral("Notiz(en) löschen"));
-    EXPECT_EQ(child<QRadioButton>(outside, "rb2")->text(),
+    EXPECT_EQ(control<QRadioButton>(outside, "rb2")->text(),
               QStringLiteral("Alle markierten (= 2) Notizen löschen"));
     click(outside, "bnOk");
     EXPECT_EQ(outside.scope(), PaperBin::Scope::Current);
@@ -193,10 +189,10 @@ TEST_F(SearchDialogs, DeleteDialogsNameTheCountAndGiveTheChoice)
     EXPECT_EQ(outside.scope(), PaperBin::Scope::Cancel);
 
     Tf_DelPaperbin empty(QStringLiteral("Frage"), QStringLiteral("(Allg. Dateien: 1, Bilddateien: 0)"));
-    EXPECT_EQ(child<QLabel>(empty, "lbFilesInfo")->text(),
+    EXPECT_EQ(control<QLabel>(empty, "lbFilesInfo")->text(),
               QStringLiteral("(Allg. Dateien: 1, Bilddateien: 0)"));
     EXPECT_FALSE(empty.deleteFiles());
-    child<QCheckBox>(empty, "ckDeleteFiles")->setChecked(true);
+    control<QCheckBox>(empty, "ckDeleteFiles")->setChecked(true);
     click(empty, "bnYes");
     EXPECT_EQ(empty.result(), QDialog::Accepted);
     EXPECT_TRUE(empty.deleteFiles());

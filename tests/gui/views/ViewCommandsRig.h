@@ -1,24 +1,17 @@
 #pragma once
 
-#include "ScriptedInteraction.h"
+#include "../PanelRig.h"
 #include "app/AppSettings.h"
 #include "app/MainMenu.h"
-#include "app/MainWindowLayout.h"
-#include "app/Session.h"
 #include "views/CategoryNames.h"
 #include "views/CategoryPanel.h"
 #include "views/IncrementalSearch.h"
-#include "views/NoteListModel.h"
 #include "views/NoteListPanel.h"
 #include "views/ResultDisplay.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QMainWindow>
-#include <QTableView>
-#include <QTemporaryDir>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 
 #include <deque>
 #include <functional>
@@ -27,7 +20,7 @@
 // main window wires them, over a file with the categories "Privat" and "Arbeit" and the paper bin.
 // Our own dialogs are handed to the scripted steps of `dialogSteps`, in order, instead of being
 // shown.
-class ViewCommandsRig : public ::testing::Test
+class ViewCommandsRig : public PanelRig
 {
 protected:
     using DialogStep = std::function<void(QDialog &)>;
@@ -63,24 +56,11 @@ protected:
 
     void selectCategory(const QString &path) { categories.SetStartView(QStringLiteral("/K:") + path); }
 
-    // The titles the list shows, row by row.
-    QStringList rows() const
-    {
-        QStringList result;
-        if (session.store().view().isEmpty())
-            return result;
-        const QAbstractItemModel *model = controls.sgNames->model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            result << model->index(row, NoteListModel::TitleColumn).data().toString();
-        return result;
-    }
+    // The titles of the notes the list shows, row by row: none for an empty view, whose text
+    // names no note.
+    QStringList rows() const { return session.store().view().isEmpty() ? QStringList() : PanelRig::rows(); }
 
-    const TNotiz &note(int index) const { return session.store().notes()[index]; }
-    QString currentTitle() const
-    {
-        const NoteStore &store = session.store();
-        return store.notes()[store.view().index(store.view().currentPosition())].Stichwort;
-    }
+    QString currentTitle() const { return currentNote().Stichwort; }
 
     int runDialog(QDialog &dialog)
     {
@@ -107,15 +87,9 @@ protected:
         return hooks;
     }
 
-    QTemporaryDir dir;
     AppSettings settings{dir.filePath(QStringLiteral("quillbox.cfg"))};
-    ScriptedInteraction ui;
     std::deque<DialogStep> dialogSteps;
-    QMainWindow window;
-    MainWindowLayout controls{window};
     MainMenu menu{window};
-    Session session;
-    QVector<QIcon> icons;
     CategoryPanel categories{controls, session, icons, ui, hooks()};
     NoteListPanel list{controls, session, icons};
     IncrementalSearch search{controls, session, list};
