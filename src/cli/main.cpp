@@ -8,6 +8,7 @@
 #include "store/NoteStore.h"
 #include "store/NotesFileLoader.h"
 #include "store/NotesFileWriter.h"
+#include "store/StoreTexts.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -88,7 +89,7 @@ int main(int argc, char **argv)
         return Success;
     }
     if (line->command == CommandLine::Command::Version) {
-        PrintText(stdout, QStringLiteral("quillbox-cli 4.03\n"));
+        PrintText(stdout, QStringLiteral("quillbox-cli %1\n").arg(StoreTexts::ProgramVersion));
         return Success;
     }
 

@@ -18,16 +18,20 @@ bool CheckPassword(Session &session, Interaction &interaction)
 bool CheckPassword(const QString &storedPassword, const QString &fileName, Interaction &interaction,
                    const QString &label)
 {
-    if (storedPassword.isEmpty())
-        return true;
+    return storedPassword.isEmpty() || AskMatchingPassword(storedPassword, fileName, interaction, label);
+}
+
+std::optional<QString> AskMatchingPassword(const QString &storedPassword, const QString &fileName,
+                                           Interaction &interaction, const QString &label)
+{
     const std::optional<QString> typed = interaction.askPassword(label, fileName);
     if (!typed)
-        return false;
+        return std::nullopt;
     if (typed->isEmpty() || !PasswordMatches(*typed, storedPassword)) {
         interaction.inform(StoreTexts::WrongPassword);
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return typed;
 }
 
 std::optional<QString> ValidatePasswordChange(const QString &storedPassword, const QString &oldEntry,

@@ -20,6 +20,11 @@ bool CheckPassword(Session &session, Interaction &interaction);
 // password), the dialog's question being `label`.
 bool CheckPassword(const QString &storedPassword, const QString &fileName, Interaction &interaction,
                    const QString &label = FileCommandTexts::PrivacyPasswordLabel);
+// Asks for the password of a file that has one: the entry when it matches; nothing after Cancel or
+// an empty or wrong entry (which is told).
+std::optional<QString> AskMatchingPassword(const QString &storedPassword, const QString &fileName,
+                                           Interaction &interaction,
+                                           const QString &label = FileCommandTexts::PrivacyPasswordLabel);
 
 // The checks of the password dialog in their order: the old password, the repetition, an empty
 // password, and finally whether the new one can be written into the file's header at all. The

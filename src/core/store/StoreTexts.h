@@ -6,7 +6,8 @@
 // glance. "\r" is the line break of the program's message boxes.
 namespace StoreTexts {
 
-inline const QString ProgramTitle = QStringLiteral("Quillbox! 4.03");
+inline const QString ProgramVersion = QStringLiteral("4.03");
+inline const QString ProgramTitle = QStringLiteral("Quillbox! ") + ProgramVersion;
 
 inline QString directoryMissing(const QString &directory)
 {

@@ -12,7 +12,7 @@ namespace Texts {
 inline const QString ProgramName = QStringLiteral("Quillbox!");
 inline const QString &ProgramTitle = StoreTexts::ProgramTitle;
 inline const QString ForLinux = QStringLiteral("für Linux");
-inline const QString VersionLabel = QStringLiteral("Version 4.03");
+inline const QString VersionLabel = QStringLiteral("Version ") + StoreTexts::ProgramVersion;
 
 // Buttons of the standard dialogs
 inline const QString ButtonYes = QStringLiteral("&Ja");

@@ -5,10 +5,7 @@
 #include "app/Session.h"
 #include "editing/EditingTexts.h"
 #include "editing/NoteText.h"
-#include "store/FileCommandTexts.h"
 #include "store/PasswordProtection.h"
-#include "store/Scrambler.h"
-#include "store/StoreTexts.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -84,11 +81,8 @@ void PrivacyScreen::bnPasswordClick(bool down)
     const NoteStore &store = m_session.store();
     if (store.hasPassword()) {
         if (m_session.releaseToken().isEmpty()) {
-            const std::optional<QString> typed =
-                m_ui.askPassword(FileCommandTexts::PrivacyPasswordLabel, m_session.currentFileName());
-            if (typed && (typed->isEmpty() || !PasswordMatches(*typed, store.storedPassword())))
-                m_ui.inform(StoreTexts::WrongPassword);
-            if (typed && !typed->isEmpty() && PasswordMatches(*typed, store.storedPassword()))
+            if (const std::optional<QString> typed =
+                    AskMatchingPassword(store.storedPassword(), m_session.currentFileName(), m_ui))
                 m_session.setReleaseToken(*typed);
             else
                 m_controls.bnPassword->setChecked(true);

@@ -14,11 +14,9 @@ inline const QString PasswordDialogCaption = QStringLiteral("Passwort festlegen 
 inline const QString OldPasswordLabel = QStringLiteral("&Altes Passwort:");
 inline const QString NewPasswordLabel = QStringLiteral("&Neues Passwort:");
 inline const QString RepeatPasswordLabel = QStringLiteral("Passwort &wiederholen:");
-inline const QString Ok = QStringLiteral("OK");
 
 // File properties
 inline const QString PropertiesCaption = QStringLiteral("Eigenschaften der Datei");
-inline const QString PropertiesOk = QStringLiteral("&Ok");
 inline const QString PropertiesHelp = QStringLiteral("&Hilfe");
 inline const QString PasswordPage = QStringLiteral("&Passwort");
 inline const QString LoadingPage = QStringLiteral("&Ladevorgang");
@@ -45,6 +43,5 @@ inline const QString LastCategory = QStringLiteral("der zuletzt benutzten Katego
 inline const QString StartCategory = QStringLiteral("der Kategorie:");
 inline const QString StartFilter = QStringLiteral("des Filters:");
 inline const QString LastNote = QStringLiteral("Wenn möglich, zuletzt benutzte Notiz anzeigen");
-inline const QString AllNotes = QStringLiteral("*.* Alle");
 
 } // namespace StoreDialogTexts

@@ -16,7 +16,7 @@
 Tf_Passw::Tf_Passw(Interaction &ui, const QString &storedPassword, QWidget *parent)
     : QDialog(parent), m_ui(ui), m_storedPassword(storedPassword), edOldPw(PasswordEntry(QStringLiteral("edOldPw"), this)),
       edNewPW(PasswordEntry(QStringLiteral("edNewPW"), this)), edRepeatPW(PasswordEntry(QStringLiteral("edRepeatPW"), this)),
-      bnOk(new QPushButton(StoreDialogTexts::Ok, this)),
+      bnOk(new QPushButton(Texts::ButtonOk, this)),
       bnCancel(new QPushButton(Texts::ButtonCancel, this))
 {
     setObjectName(QStringLiteral("f_Passw"));

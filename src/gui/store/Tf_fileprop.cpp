@@ -3,13 +3,14 @@
 #include "ButtonRow.h"
 #include "Interaction.h"
 #include "StoreDialogTexts.h"
-#include "app/Texts.h"
 #include "Tf_Passw.h"
 #include "app/FieldHelpers.h"
 #include "app/Session.h"
+#include "app/Texts.h"
 #include "app/WindowUtilities.h"
 #include "store/PasswordProtection.h"
 #include "store/StartViewRecord.h"
+#include "views/CategoryNames.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -78,7 +79,7 @@ Tf_fileprop::Tf_fileprop(Session &session, Interaction &ui, PasswordProtection &
       m_runModal(std::move(runModal)),
       // Without a selection the last category is remembered as "all notes" until closing names the
       // real one; an empty name would drop the choice altogether.
-      m_selectedCategory(selectedCategory.isEmpty() ? StoreDialogTexts::AllNotes : selectedCategory)
+      m_selectedCategory(selectedCategory.isEmpty() ? CategoryNames::All : selectedCategory)
 {
     setObjectName(QStringLiteral("f_fileprop"));
     setWindowTitle(StoreDialogTexts::PropertiesCaption);
@@ -88,7 +89,7 @@ Tf_fileprop::Tf_fileprop(Session &session, Interaction &ui, PasswordProtection &
     PageControl1->addTab(buildLoadingPage(), StoreDialogTexts::LoadingPage);
     PageControl1->setCurrentIndex(0);
 
-    bnOk = named(new QPushButton(StoreDialogTexts::PropertiesOk), "bnOk");
+    bnOk = named(new QPushButton(Texts::ButtonOkAccel), "bnOk");
     bnOk->setDefault(true);
     bnCancel = named(new QPushButton(Texts::ButtonCancel), "bnCancel");
     // There is no help page for this dialog; the button stays where users know it.
@@ -178,7 +179,7 @@ void Tf_fileprop::showStartView()
     const NoteStore &store = m_session.store();
     for (const CategoryEntry &category : store.categories().entries())
         cboKat->addItem(category.path);
-    cboKat->addItem(StoreDialogTexts::AllNotes);
+    cboKat->addItem(CategoryNames::All);
     for (const QString &filter : store.filters())
         cboFilter->addItem(GetField(FilterFieldSeparator, filter, 1));
     const bool hasFilters = !store.filters().isEmpty();
