@@ -10,11 +10,6 @@ namespace {
 
 constexpr QChar LineBreak(0x02);
 
-template <std::size_t N> constexpr std::size_t countOf(const char *const (&)[N])
-{
-    return N;
-}
-
 const char *const Subjects[] = {"Besprechung", "Rechnung",        "Angebot",    "Protokoll",   "Idee",
                                 "Termin",      "Anruf",           "Bestellung", "Reklamation", "Übergabe",
                                 "Prüfung",     "Einkauf",         "Reparatur",  "Kündigung",   "Vertrag",
@@ -63,8 +58,7 @@ void NotesFileGenerator::makeCategories(NoteStore &store)
                 continue;
             const int children = 2 + int(below(3));
             for (int i = 0; i < children && m_categories.size() < 200; ++i) {
-                const QString child =
-                    parent + u'\\' + QString::fromUtf8(pick(SubCategories, countOf(SubCategories)));
+                const QString child = parent + u'\\' + QString::fromUtf8(pick(SubCategories));
                 if (m_categories.contains(child))
                     continue;
                 m_categories << child;
@@ -80,8 +74,7 @@ void NotesFileGenerator::makeCategories(NoteStore &store)
 
 QString NotesFileGenerator::title()
 {
-    QString title = QString::fromUtf8(pick(Subjects, countOf(Subjects))) + u' ' +
-                    QString::fromUtf8(pick(Objects, countOf(Objects)));
+    QString title = QString::fromUtf8(pick(Subjects)) + u' ' + QString::fromUtf8(pick(Objects));
     if (chance(60))
         title += u' ' + QString::number(below(1000));
     return chance(10) ? title.toLower() : title;
@@ -96,7 +89,7 @@ QString NotesFileGenerator::text()
     text.reserve(length + 20);
     int lineLength = 0;
     while (text.size() < length) {
-        const QString word = QString::fromUtf8(pick(Words, countOf(Words)));
+        const QString word = QString::fromUtf8(pick(Words));
         text += word;
         lineLength += int(word.size()) + 1;
         if (lineLength > 60 && chance(30)) {
@@ -154,7 +147,7 @@ void NotesFileGenerator::fill(NoteStore &store, int noteCount)
         if (chance(10)) // resubmission: date, action (0 show again, 1 paper bin), read flag
             note.Automation = date() + LineBreak + (chance(80) ? u'0' : u'1') + LineBreak + u'0';
         if (chance(20))
-            note.Schlagwort = QString::fromUtf8(pick(Keywords, countOf(Keywords)));
+            note.Schlagwort = QString::fromUtf8(pick(Keywords));
         if (chance(10))
             note.Dateiliste = QStringLiteral("/home/anna/Dokumente/%1.pdf\x03").arg(note.Stichwort) + date();
         if (chance(5))

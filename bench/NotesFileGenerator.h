@@ -28,7 +28,7 @@ public:
 private:
     std::uint64_t below(std::uint64_t bound) { return m_random() % bound; }
     bool chance(int percent) { return int(below(100)) < percent; }
-    const char *pick(const char *const *words, std::size_t count) { return words[below(count)]; }
+    template <std::size_t N> const char *pick(const char *const (&words)[N]) { return words[below(N)]; }
 
     QString title();
     QString text();

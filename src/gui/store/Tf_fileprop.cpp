@@ -4,13 +4,13 @@
 #include "Interaction.h"
 #include "StoreDialogTexts.h"
 #include "Tf_Passw.h"
-#include "app/FieldHelpers.h"
 #include "app/Session.h"
 #include "app/Texts.h"
 #include "app/WindowUtilities.h"
 #include "store/PasswordProtection.h"
 #include "store/StartViewRecord.h"
 #include "views/CategoryNames.h"
+#include "views/FilterLine.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -25,7 +25,6 @@
 namespace {
 
 const QString RememberedNote = QStringLiteral("ID");
-constexpr QChar FilterFieldSeparator(u'|');
 
 template <typename T> T *named(T *widget, const char *name)
 {
@@ -53,25 +52,6 @@ void selectEntry(QComboBox *box, const QString &text)
 }
 
 } // namespace
-
-QString BuildStartViewRecord(StartViewChoice choice, const QString &name, bool lastNote)
-{
-    StartViewRecord record;
-    switch (choice) {
-    case StartViewChoice::LastCategory:
-        record.lastCategory = name;
-        break;
-    case StartViewChoice::StartCategory:
-        record.startCategory = name;
-        break;
-    case StartViewChoice::StartFilter:
-        record.startFilter = name;
-        break;
-    }
-    if (lastNote)
-        record.lastNote = RememberedNote;
-    return record.format();
-}
 
 Tf_fileprop::Tf_fileprop(Session &session, Interaction &ui, PasswordProtection &protection,
                          ModalRunner runModal, const QString &selectedCategory, QWidget *parent)
@@ -181,7 +161,7 @@ void Tf_fileprop::showStartView()
         cboKat->addItem(category.path);
     cboKat->addItem(CategoryNames::All);
     for (const QString &filter : store.filters())
-        cboFilter->addItem(GetField(FilterFieldSeparator, filter, 1));
+        cboFilter->addItem(FilterLine::parse(filter).name);
     const bool hasFilters = !store.filters().isEmpty();
     rbStartFilter->setEnabled(hasFilters);
     cboFilter->setEnabled(hasFilters);
@@ -205,12 +185,18 @@ void Tf_fileprop::showStartView()
 
 QString Tf_fileprop::startViewRecord() const
 {
-    const bool lastNote = cbLastAdress->isChecked();
+    // The choice fills its one field; the last category is the one selected now. A remembered note
+    // gets its ID when the file is closed.
+    StartViewRecord record;
     if (rbUselastKat->isChecked())
-        return BuildStartViewRecord(StartViewChoice::LastCategory, m_selectedCategory, lastNote);
-    if (rbStartFilter->isChecked())
-        return BuildStartViewRecord(StartViewChoice::StartFilter, cboFilter->currentText(), lastNote);
-    return BuildStartViewRecord(StartViewChoice::StartCategory, cboKat->currentText(), lastNote);
+        record.lastCategory = m_selectedCategory;
+    else if (rbStartFilter->isChecked())
+        record.startFilter = cboFilter->currentText();
+    else
+        record.startCategory = cboKat->currentText();
+    if (cbLastAdress->isChecked())
+        record.lastNote = RememberedNote;
+    return record.format();
 }
 
 void Tf_fileprop::showPasswordState()

@@ -16,17 +16,6 @@ class QTabWidget;
 class QToolButton;
 class Session;
 
-// Runs one of our dialogs modally and returns its result; the window's interaction does it on the
-// desktop, so that tests can drive the dialog.
-
-// Which view the file shows after loading, as chosen on the page "&Ladevorgang".
-enum class StartViewChoice { LastCategory, StartCategory, StartFilter };
-
-// The start-view record for a choice: `name` is the category or the filter the choice refers to
-// (for the last category the one selected now); `lastNote` remembers the note shown last, whose ID
-// the record gets when the file is closed.
-QString BuildStartViewRecord(StartViewChoice choice, const QString &name, bool lastNote);
-
 // The file properties "f_fileprop": the password protection of the open file (each change is saved
 // at once) and the view the file starts with (kept when the dialog closes with "&Ok").
 class Tf_fileprop : public QDialog
