@@ -261,15 +261,15 @@ QStringList AppSettings::reopenFiles() const
 
 Status AppSettings::setReopenFiles(const QStringList &paths)
 {
-    Status result;
+    SettingsFile::Batch batch;
     for (int n = 1; n <= reopenEntries; ++n) {
         const QString key = FilesNamePrefix + QString::number(n);
-        const Status written = n <= paths.size() ? m_file.writeString(FilesSection, key, paths.at(n - 1))
-                                                 : m_file.removeKey(FilesSection, key);
-        if (result && !written)
-            result = written;
+        if (n <= paths.size())
+            batch.writeString(FilesSection, key, paths.at(n - 1));
+        else
+            batch.removeKey(FilesSection, key);
     }
-    return result;
+    return m_file.write(batch);
 }
 
 QString AppSettings::fileTabs() const

@@ -16,7 +16,6 @@
 
 #include <sys/stat.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -145,31 +144,29 @@ QString writeFailedText(const QString &path)
 
 enum class Change { None, Made, Failed };
 
-// Applies one change and writes the whole file at once; an unchanged file spares the disk.
-Status changeFile(const QString &path, const QString &section, const QString &key,
-                  const std::function<Change(Ini &, const char *, const char *)> &change)
+// Sets the key, or removes it when there is no value; an empty section goes with its last key.
+Change changeKey(Ini &ini, const char *section, const char *key, const std::optional<QByteArray> &value)
 {
-    if (!isStorableSection(section) || !isStorableKey(key))
-        return Status::failure(QStringLiteral("Der Eintrag [%1] %2 kann nicht in der Einstellungsdatei %3 "
-                                              "gespeichert werden.")
-                                   .arg(section, key, path));
-    Snapshot snapshot = loadIni(path);
-    if (!snapshot.usable)
-        return Status::failure(writeFailedText(path));
-    const Change result = change(*snapshot.ini, section.toUtf8().constData(), key.toUtf8().constData());
-    if (result == Change::None)
-        return {};
+    if (!value)
+        return ini.Delete(section, key, true) ? Change::Made : Change::None;
+    const char *current = ini.GetValue(section, key, nullptr);
+    if (current && *value == current)
+        return Change::None;
+    return ini.SetValue(section, key, value->constData()) >= 0 ? Change::Made : Change::Failed;
+}
 
+// Writes the whole file at once; a failure leaves the file as it was.
+Status commit(const QString &path, const std::shared_ptr<Ini> &ini)
+{
     std::string content;
-    const bool serialised = result == Change::Made && snapshot.ini->Save(content) >= 0;
-    if (!serialised || !QDir().mkpath(QFileInfo(path).absolutePath()) ||
+    if (ini->Save(content) < 0 || !QDir().mkpath(QFileInfo(path).absolutePath()) ||
         !writeFileAtomically(path, QByteArray::fromStdString(content))) {
-        // The parsed copy may hold a change the disk does not have.
+        // The parsed copy holds changes the disk does not have.
         cache().remove(path);
         return Status::failure(writeFailedText(path));
     }
     if (const auto stamp = stampOf(path))
-        cache().insert(path, {*stamp, snapshot.ini});
+        cache().insert(path, {*stamp, ini});
     else
         cache().remove(path);
     return {};
@@ -225,28 +222,71 @@ QStringList SettingsFile::keys(const QString &section) const
 
 Status SettingsFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    const QByteArray stored = storableValue(value);
-    return changeFile(m_path, section, key, [&stored](Ini &ini, const char *s, const char *k) {
-        const char *current = ini.GetValue(s, k, nullptr);
-        if (current && stored == current)
-            return Change::None;
-        return ini.SetValue(s, k, stored.constData()) >= 0 ? Change::Made : Change::Failed;
-    });
+    return write(Batch().writeString(section, key, value));
 }
 
 Status SettingsFile::writeInt(const QString &section, const QString &key, int value)
 {
-    return writeString(section, key, QString::number(value));
+    return write(Batch().writeInt(section, key, value));
 }
 
 Status SettingsFile::writeBool(const QString &section, const QString &key, bool value)
 {
-    return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+    return write(Batch().writeBool(section, key, value));
 }
 
 Status SettingsFile::removeKey(const QString &section, const QString &key)
 {
-    return changeFile(m_path, section, key, [](Ini &ini, const char *s, const char *k) {
-        return ini.Delete(s, k, true) ? Change::Made : Change::None;
-    });
+    return write(Batch().removeKey(section, key));
+}
+
+SettingsFile::Batch &SettingsFile::Batch::writeString(const QString &section, const QString &key,
+                                                      const QString &value)
+{
+    m_steps.push_back({section, key, storableValue(value)});
+    return *this;
+}
+
+SettingsFile::Batch &SettingsFile::Batch::writeInt(const QString &section, const QString &key, int value)
+{
+    return writeString(section, key, QString::number(value));
+}
+
+SettingsFile::Batch &SettingsFile::Batch::writeBool(const QString &section, const QString &key, bool value)
+{
+    return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+SettingsFile::Batch &SettingsFile::Batch::removeKey(const QString &section, const QString &key)
+{
+    m_steps.push_back({section, key, std::nullopt});
+    return *this;
+}
+
+// One read of the file, every change made in memory, and one write unless nothing changed.
+Status SettingsFile::write(const Batch &batch)
+{
+    for (const Batch::Step &step : batch.m_steps) {
+        if (!isStorableSection(step.section) || !isStorableKey(step.key))
+            return Status::failure(
+                QStringLiteral("Der Eintrag [%1] %2 kann nicht in der Einstellungsdatei %3 "
+                               "gespeichert werden.")
+                    .arg(step.section, step.key, m_path));
+    }
+    Snapshot snapshot = loadIni(m_path);
+    if (!snapshot.usable)
+        return Status::failure(writeFailedText(m_path));
+
+    bool changed = false;
+    for (const Batch::Step &step : batch.m_steps) {
+        const Change result = changeKey(*snapshot.ini, step.section.toUtf8().constData(),
+                                        step.key.toUtf8().constData(), step.value);
+        if (result == Change::Failed) {
+            // The parsed copy may hold the changes made before.
+            cache().remove(m_path);
+            return Status::failure(writeFailedText(m_path));
+        }
+        changed = changed || result == Change::Made;
+    }
+    return changed ? commit(m_path, snapshot.ini) : Status();
 }

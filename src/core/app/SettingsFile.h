@@ -2,8 +2,12 @@
 
 #include "Result.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+#include <vector>
 
 // The per-user settings file: "[Section]" lines and "Key=Value" lines, section and key names
 // compared without regard to letter case. Every read looks at the file as it is on disk (a
@@ -30,6 +34,29 @@ public:
     // Booleans are written "1" and "0".
     Status writeBool(const QString &section, const QString &key, bool value);
     Status removeKey(const QString &section, const QString &key);
+
+    // Several changes made in one rewrite of the file instead of one rewrite each. They are made
+    // in the order they were added, so the file ends up just as if they had been written one by
+    // one; but they reach the disk all together or, when one of them cannot be stored, not at all.
+    class Batch
+    {
+    public:
+        Batch &writeString(const QString &section, const QString &key, const QString &value);
+        Batch &writeInt(const QString &section, const QString &key, int value);
+        Batch &writeBool(const QString &section, const QString &key, bool value);
+        Batch &removeKey(const QString &section, const QString &key);
+
+    private:
+        friend class SettingsFile;
+        struct Step
+        {
+            QString section;
+            QString key;
+            std::optional<QByteArray> value; // UTF-8, line breaks flattened; none: remove the key
+        };
+        std::vector<Step> m_steps;
+    };
+    Status write(const Batch &batch);
 
 private:
     QString m_path;

@@ -13,25 +13,29 @@ void NotesFileReader::readSections(RecordReader &records, bool notesFromStart,
     if (notesFromStart)
         section = Section::Notes;
 
+    // A marker switches the section; any other line is a note in the notes section and an entry
+    // of the current section elsewhere. The line is made into a data line or an entry text only when
+    // it is used as one.
+    const auto take = [&](std::optional<Section> marker, const auto &noteLine, const auto &entryText) {
+        if (marker)
+            section = marker;
+        else if (section == Section::Notes)
+            addNote(records, noteLine(), false);
+        else if (section)
+            addEntry(*section, entryText());
+    };
+
     QByteArrayView bytes;
     while (m_lines.nextLine(bytes)) {
         if (!wholeFilePassword.isEmpty()) {
             const QString text = UnscrambleLine(m_lines.decode(bytes), wholeFilePassword);
-            if (const auto marker = NotesFileFormat::sectionOfMarker(text))
-                section = marker;
-            else if (section == Section::Notes)
-                addNote(records, TextDataLine(text), false);
-            else if (section)
-                addEntry(*section, text);
-            continue;
+            const auto asNote = [&] { return TextDataLine(text); };
+            take(NotesFileFormat::sectionOfMarker(text), asNote, [&] { return text; });
+        } else {
+            // Markers are ASCII, so the bytes can be compared before anything is decoded.
+            const auto asNote = [&] { return EncodedDataLine(bytes, decode); };
+            take(NotesFileFormat::sectionOfMarker(bytes), asNote, [&] { return m_lines.decode(bytes); });
         }
-        // Markers are ASCII, so the bytes can be compared before anything is decoded.
-        if (const auto marker = NotesFileFormat::sectionOfMarker(bytes))
-            section = marker;
-        else if (section == Section::Notes)
-            addNote(records, EncodedDataLine(bytes, decode), false);
-        else if (section)
-            addEntry(*section, m_lines.decode(bytes));
     }
     finish();
 }

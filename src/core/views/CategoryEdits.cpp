@@ -18,16 +18,9 @@ constexpr int IndentPerLevel = 4;
 // sub-categories; nullopt otherwise.
 std::optional<QString> relocated(const QString &path, const QString &oldPath, const QString &newPath)
 {
-    if (path == oldPath)
-        return newPath;
-    if (path.size() > oldPath.size() && path.startsWith(oldPath) && path[oldPath.size()] == PathSeparator)
-        return newPath + path.mid(oldPath.size());
-    return std::nullopt;
-}
-
-bool isInside(const QString &path, const QString &categoryPath)
-{
-    return relocated(path, categoryPath, categoryPath).has_value();
+    if (!IsCategoryOrBelow(path, oldPath))
+        return std::nullopt;
+    return newPath + path.mid(oldPath.size());
 }
 } // namespace
 
@@ -89,10 +82,11 @@ void CategoryEdits::removeCategory(const QString &path)
     m_store.setModified(true);
     CategoryList &list = m_store.categories();
     for (int i = list.count() - 1; i >= 0; --i) {
-        if (isInside(list.at(i).path, path))
+        if (IsCategoryOrBelow(list.at(i).path, path))
             list.removeAt(i);
     }
-    m_store.expandedCategories().removeIf([&path](const QString &expanded) { return isInside(expanded, path); });
+    m_store.expandedCategories().removeIf(
+        [&path](const QString &expanded) { return IsCategoryOrBelow(expanded, path); });
 }
 
 bool CategoryEdits::setIcon(const QString &path, int icon)

@@ -21,7 +21,7 @@ CategoryMovePlan CategoryMovePlan::forDrop(const QString &dragged, const QString
     // Dropping on the empty part of the tree is no command: the user let go of the node.
     if (dragged.isEmpty() || target.isEmpty() || target == dragged)
         return {};
-    if (target.startsWith(dragged + PathSeparator))
+    if (IsCategoryOrBelow(target, dragged))
         return refused(CategoryTexts::CategoryBelowItself);
     if (dragged == CategoryNames::All)
         return refused(CategoryTexts::AllNotMovable);

@@ -6,6 +6,8 @@
 #include "store/CategoryList.h"
 #include "store/NoteStore.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace {
@@ -32,11 +34,12 @@ void CategoryTree::BuildCategoryTree(CategoryList &list, const NoteCollection &n
     if (list.indexOf(CategoryNames::Resubmissions) < 0)
         list.add({CategoryNames::Resubmissions, CategoryIcons::Resubmissions, {}});
 
+    NodesByPath built;
     for (const CategoryEntry &entry : list.entries()) {
         // The pseudo category is the tree's own first node; an entry of that name (from a
         // damaged file) would show it twice.
         if (entry.path != CategoryNames::All)
-            addEntry(entry.path, entry.icon, entry.rest);
+            addEntry(built, entry.path, entry.icon, entry.rest);
     }
 
     CategoryNode::sortSiblings(m_roots);
@@ -44,23 +47,31 @@ void CategoryTree::BuildCategoryTree(CategoryList &list, const NoteCollection &n
                    std::make_unique<CategoryNode>(CategoryNames::All, CategoryIcons::All, nullptr));
 }
 
-void CategoryTree::addEntry(const QString &path, int icon, const QString &rest)
+void CategoryTree::addEntry(NodesByPath &built, const QString &path, int icon, const QString &rest)
 {
     if (!path.contains(PathSeparator)) {
-        appendRoot(path, icon)->rest = rest;
+        CategoryNode *root = appendRoot(path, icon);
+        root->rest = rest;
+        if (!built.contains(path))
+            built.insert(path, root);
         return;
     }
 
+    // Each level is joined to the first node made for its path, the one a search of the tree in
+    // tree order would find: while the tree is built, only roots can share a path, and deeper
+    // levels are only ever added below the first of them.
     const int levels = CountFields(PathSeparator, path);
     QString runningPath = GetField(PathSeparator, path, 1);
-    CategoryNode *node = FindCategoryNode(runningPath);
+    CategoryNode *node = built.value(runningPath);
     bool created = !node;
-    if (created)
+    if (created) {
         node = appendRoot(runningPath, icon);
+        built.insert(runningPath, node);
+    }
     for (int level = 2; level <= levels; ++level) {
         const QString name = GetField(PathSeparator, path, level);
         runningPath += PathSeparator + name;
-        CategoryNode *existing = FindCategoryNode(runningPath);
+        CategoryNode *existing = built.value(runningPath);
         created = !existing;
         if (existing) {
             node = existing;
@@ -71,6 +82,7 @@ void CategoryTree::addEntry(const QString &path, int icon, const QString &rest)
         if (icon == CategoryIcons::Main)
             icon = CategoryIcons::Sub;
         node = node->appendChild(name, icon);
+        built.insert(runningPath, node);
     }
     if (created)
         node->rest = rest;

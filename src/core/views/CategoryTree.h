@@ -2,6 +2,7 @@
 
 #include "CategoryNode.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -57,8 +58,11 @@ public:
     CategoryNode *FindNextCategoryByName(const CategoryNode *start, QStringView lowered) const;
 
 private:
+    // The nodes made so far by BuildCategoryTree, by path; the first node of a path only.
+    using NodesByPath = QHash<QString, CategoryNode *>;
+
     CategoryNode *appendRoot(QString name, int icon);
-    void addEntry(const QString &path, int icon, const QString &rest);
+    void addEntry(NodesByPath &built, const QString &path, int icon, const QString &rest);
     template <typename Matches> CategoryNode *findFrom(const CategoryNode *start, Matches matches) const;
 
     std::vector<std::unique_ptr<CategoryNode>> m_roots;

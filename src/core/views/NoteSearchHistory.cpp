@@ -28,11 +28,10 @@ QStringList NoteSearchHistory::read(const SettingsFile &settings, const QString 
 
 Status NoteSearchHistory::write(SettingsFile &settings, const QString &section, const QStringList &entries)
 {
-    for (int i = 0; i < entries.size() && i < WriteLimit; ++i) {
-        if (Status written = settings.writeString(section, entryKey(i), entries[i]); !written)
-            return written;
-    }
-    return {};
+    SettingsFile::Batch batch;
+    for (int i = 0; i < entries.size() && i < WriteLimit; ++i)
+        batch.writeString(section, entryKey(i), entries[i]);
+    return settings.write(batch);
 }
 
 void NoteSearchHistory::promote(QStringList &entries, const QString &text)

@@ -17,7 +17,7 @@ public:
 
     // Entries in index order up to the first empty or missing one; at most 19.
     static QStringList read(const SettingsFile &settings, const QString &section);
-    // Writes the entries from index 0 upward; at most 21.
+    // Writes the entries from index 0 upward, at most 21, in one write of the settings file.
     static Status write(SettingsFile &settings, const QString &section, const QStringList &entries);
     // Puts the text at the top, moving it there when the list has it already. An empty text is not
     // kept: reading stops at the first empty entry, so it would hide every older one.

@@ -1,6 +1,6 @@
 #include "app/AppSettings.h"
+#include "TestFiles.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -12,9 +12,7 @@ class AppSettingsTest : public ::testing::Test
 protected:
     void putFile(const QByteArray &content) const
     {
-        QFile file(m_settings.file().path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
+        ASSERT_TRUE(WriteTestFile(m_settings.file().path(), content));
     }
 
     QTemporaryDir m_dir;

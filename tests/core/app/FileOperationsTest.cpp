@@ -1,4 +1,5 @@
 #include "app/FileOperations.h"
+#include "TestFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,40 +10,23 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-void putFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
-
 TEST(FileOperations, MoveCreatesTheDirectoryAndReplaces)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("bild.png"));
     const QString target = dir.filePath(QStringLiteral("neu/tiefer/bild.png"));
-    putFile(source, "neu");
+    ASSERT_TRUE(WriteTestFile(source, "neu"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
-    putFile(target, "alt");
+    ASSERT_TRUE(WriteTestFile(target, "alt"));
 
     ASSERT_TRUE(MoveFileTo(source, target));
     EXPECT_FALSE(QFile::exists(source));
-    EXPECT_EQ(contentOf(target), QByteArray("neu"));
+    EXPECT_EQ(TestFileBytes(target), QByteArray("neu"));
 
     const Status missing = MoveFileTo(source, target);
     EXPECT_FALSE(missing);
     EXPECT_EQ(missing.error(), QStringLiteral("Die Datei %1 konnte nicht gelesen werden.").arg(source));
-    EXPECT_EQ(contentOf(target), QByteArray("neu"));
+    EXPECT_EQ(TestFileBytes(target), QByteArray("neu"));
 }
 
 TEST(FileOperations, MoveToAnotherFileSystemKeepsTheTime)
@@ -53,7 +37,7 @@ TEST(FileOperations, MoveToAnotherFileSystemKeepsTheTime)
         QStorageInfo(memoryDir.path()).device() == QStorageInfo(diskDir.path()).device())
         GTEST_SKIP() << "no second file system at hand";
     const QString source = memoryDir.filePath(QStringLiteral("notiz.txt"));
-    putFile(source, "Inhalt");
+    ASSERT_TRUE(WriteTestFile(source, "Inhalt"));
     const QDateTime modified(QDate(2020, 5, 17), QTime(10, 30));
     {
         QFile file(source);
@@ -64,7 +48,7 @@ TEST(FileOperations, MoveToAnotherFileSystemKeepsTheTime)
     const QString target = diskDir.filePath(QStringLiteral("ablage/notiz.txt"));
     ASSERT_TRUE(MoveFileTo(source, target));
     EXPECT_FALSE(QFile::exists(source));
-    EXPECT_EQ(contentOf(target), QByteArray("Inhalt"));
+    EXPECT_EQ(TestFileBytes(target), QByteArray("Inhalt"));
     EXPECT_EQ(QFileInfo(target).lastModified(), modified);
 }
 
@@ -72,12 +56,12 @@ TEST(FileOperations, FailedCopyLeavesTheDestination)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("Notizen.bak"));
-    putFile(target, "Sicherung");
+    ASSERT_TRUE(WriteTestFile(target, "Sicherung"));
     const Status copied = CopyFileTo(dir.filePath(QStringLiteral("fehlt.dbqbx")), target);
     EXPECT_FALSE(copied);
-    EXPECT_EQ(contentOf(target), QByteArray("Sicherung"));
+    EXPECT_EQ(TestFileBytes(target), QByteArray("Sicherung"));
 
-    putFile(dir.filePath(QStringLiteral("da.dbqbx")), "Notizen");
+    ASSERT_TRUE(WriteTestFile(dir.filePath(QStringLiteral("da.dbqbx")), "Notizen"));
     ASSERT_TRUE(CopyFileTo(dir.filePath(QStringLiteral("da.dbqbx")), target));
-    EXPECT_EQ(contentOf(target), QByteArray("Notizen"));
+    EXPECT_EQ(TestFileBytes(target), QByteArray("Notizen"));
 }

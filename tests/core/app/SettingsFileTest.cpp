@@ -1,12 +1,14 @@
 #include "app/SettingsFile.h"
+#include "FileSizeLimit.h"
+#include "TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,43 +17,10 @@ class SettingsFileTest : public ::testing::Test
 protected:
     QString path() const { return m_dir.filePath(QStringLiteral("quillbox.cfg")); }
 
-    void putFile(const QByteArray &content) const
-    {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
-    }
-
-    QByteArray fileContent() const
-    {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    void putFile(const QByteArray &content) const { ASSERT_TRUE(WriteTestFile(path(), content)); }
+    QByteArray fileContent() const { return TestFileBytes(path()); }
 
     QTemporaryDir m_dir;
-};
-
-// Makes every write beyond `bytes` fail the way a full disk does, while the object lives.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_saved;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
 };
 
 } // namespace
@@ -212,4 +181,126 @@ TEST_F(SettingsFileTest, StoredTextCannotBreakTheFile)
     EXPECT_FALSE(settings.writeString(QStringLiteral("LoadKat"), QStringLiteral("/daten/a=b.dbqbx"),
                                       QStringLiteral("#*.* Alle##")));
     EXPECT_EQ(fileContent(), before);
+}
+
+namespace {
+
+// Counts how often a file of this name is put in place in the directory (every write of the
+// settings file puts a new file there) from construction to the call of count().
+class PlacedFiles
+{
+public:
+    PlacedFiles(const QString &directory, QString name) : m_name(std::move(name))
+    {
+        m_fd = inotify_init1(IN_NONBLOCK);
+        if (m_fd >= 0)
+            inotify_add_watch(m_fd, QFile::encodeName(directory).constData(), IN_CREATE | IN_MOVED_TO);
+    }
+    ~PlacedFiles()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    PlacedFiles(const PlacedFiles &) = delete;
+    PlacedFiles &operator=(const PlacedFiles &) = delete;
+
+    // -1 when the directory could not be watched.
+    int count()
+    {
+        if (m_fd < 0)
+            return -1;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->len > 0 && QFile::decodeName(event->name) == m_name)
+                    ++m_count;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return m_count;
+    }
+
+private:
+    QString m_name;
+    int m_fd = -1;
+    int m_count = 0;
+};
+
+} // namespace
+
+TEST_F(SettingsFileTest, BatchMakesAllItsChangesInOneWrite)
+{
+    struct Step
+    {
+        const char *section;
+        const char *key;
+        const char *value; // nullptr: remove the key
+    };
+    const Step steps[] = {
+        {"Files", "Name1", "/neu.dbqbx"}, {"Files", "Name2", nullptr},
+        {"Files", "Name9", nullptr},      // absent: nothing to do
+        {"Optionen", "AskMove", nullptr}, // the section goes with its last key ...
+        {"Optionen", "AskMove", "0"},     // ... and comes back at the end
+        {"Splitter", "Number2", "300"},   {"FILES", "name3", "Zeile\nUmbruch"},
+        {"Files", "Name1", "/neu.dbqbx"}, // unchanged
+    };
+    const QByteArray before("; Liste\n[Files]\nName1=/a.dbqbx\nName2=/b.dbqbx\n\n[Optionen]\nAskMove=1\n");
+
+    // The same changes made one by one give the bytes the batch has to give.
+    const QString oneByOnePath = m_dir.filePath(QStringLiteral("einzeln.cfg"));
+    ASSERT_TRUE(WriteTestFile(oneByOnePath, before));
+    SettingsFile oneByOne(oneByOnePath);
+    putFile(before);
+    SettingsFile settings(path());
+    SettingsFile::Batch batch;
+    for (const Step &step : steps) {
+        const QString section = QString::fromUtf8(step.section);
+        const QString key = QString::fromUtf8(step.key);
+        if (step.value) {
+            ASSERT_TRUE(oneByOne.writeString(section, key, QString::fromUtf8(step.value)));
+            batch.writeString(section, key, QString::fromUtf8(step.value));
+        } else {
+            ASSERT_TRUE(oneByOne.removeKey(section, key));
+            batch.removeKey(section, key);
+        }
+    }
+    PlacedFiles placed(m_dir.path(), QStringLiteral("quillbox.cfg"));
+    ASSERT_TRUE(settings.write(batch));
+    EXPECT_EQ(placed.count(), 1);
+    EXPECT_EQ(fileContent(), TestFileBytes(oneByOnePath));
+
+    const SettingsFile reread(path());
+    EXPECT_EQ(reread.keys(QStringLiteral("Files")),
+              QStringList({QStringLiteral("Name1"), QStringLiteral("name3")}));
+    EXPECT_EQ(reread.readString(QStringLiteral("Files"), QStringLiteral("Name3")),
+              QStringLiteral("Zeile Umbruch"));
+    EXPECT_EQ(reread.readInt(QStringLiteral("Splitter"), QStringLiteral("Number2"), 0), 300);
+    EXPECT_FALSE(reread.readBool(QStringLiteral("Optionen"), QStringLiteral("AskMove"), true));
+
+    // A batch is stored whole or not at all: a step that cannot be stored, or a full disk, keeps
+    // the steps before it off the disk and out of what is read afterwards.
+    const QByteArray written = fileContent();
+    SettingsFile::Batch unstorable;
+    unstorable.writeString(QStringLiteral("Files"), QStringLiteral("Name1"), QStringLiteral("/x.dbqbx"))
+        .removeKey(QStringLiteral("Files"), QStringLiteral("name3"))
+        .writeString(QStringLiteral("LoadKat"), QStringLiteral("/daten/a=b.dbqbx"), QStringLiteral("#"));
+    EXPECT_FALSE(settings.write(unstorable));
+    EXPECT_EQ(fileContent(), written);
+    EXPECT_EQ(settings.readString(QStringLiteral("Files"), QStringLiteral("Name1")),
+              QStringLiteral("/neu.dbqbx"));
+
+    SettingsFile::Batch tooLarge;
+    tooLarge.removeKey(QStringLiteral("Files"), QStringLiteral("Name1"))
+        .writeString(QStringLiteral("Files"), QStringLiteral("Lang"), QString(4096, u'x'));
+    Status stored;
+    {
+        FileSizeLimit limit(1024);
+        stored = settings.write(tooLarge);
+    }
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(fileContent(), written);
+    EXPECT_EQ(settings.readString(QStringLiteral("Files"), QStringLiteral("Name1")),
+              QStringLiteral("/neu.dbqbx"));
+    EXPECT_FALSE(settings.hasKey(QStringLiteral("Files"), QStringLiteral("Lang")));
 }

@@ -1,6 +1,6 @@
-#include "app/Clock.h"
-#include "editing/EditingTexts.h"
 #include "editing/NoteCreation.h"
+#include "PinnedClock.h"
+#include "editing/EditingTexts.h"
 #include "store/NoteStore.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +10,7 @@ namespace {
 class NoteCreationTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { Clock::pinTo(QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9))); }
-    void TearDown() override { Clock::release(); }
+    PinnedClock clock{QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9))};
 };
 
 TEST_F(NoteCreationTest, NoNoteInThePseudoAndSpecialCategories)

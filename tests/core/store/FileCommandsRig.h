@@ -1,42 +1,27 @@
 #pragma once
 
+#include "DirectoriesInTemporaryDir.h"
 #include "StoreTestSupport.h"
 #include "app/AppSettings.h"
 #include "app/Directories.h"
 #include "app/Session.h"
 #include "store/FileCommands.h"
 
-#include <QDir>
 #include <QTemporaryDir>
-
-#include <csignal>
-#include <sys/resource.h>
 
 // The file commands over a session, settings and directories of their own in a temporary directory,
 // with a scripted interaction and hooks that record what they were called with.
 struct FileCommandsRig
 {
     QTemporaryDir dir;
-    Directories directories = makeDirectories(dir);
-    AppSettings settings{dir.filePath("quillbox.cfg")};
+    Directories directories = DirectoriesIn(dir);
+    AppSettings settings{directories.settingsFile};
     ScriptedInteraction ui;
     Session session;
     QStringList events; // what the hooks saw, in order
     QString selectedCategory;
     int currentNoteId = -1;
     FileCommands commands{session, ui, settings, directories, recordingHooks()};
-
-    static Directories makeDirectories(const QTemporaryDir &dir)
-    {
-        Directories directories;
-        directories.programDir = dir.filePath("app");
-        directories.programDataDir = dir.filePath("config");
-        directories.defaultDataDir = dir.filePath("data");
-        directories.settingsFile = dir.filePath("quillbox.cfg");
-        QDir().mkpath(directories.programDataDir);
-        QDir().mkpath(directories.defaultDataDir);
-        return directories;
-    }
 
     FileCommandHooks recordingHooks()
     {
@@ -75,24 +60,4 @@ struct FileCommandsRig
         const Status saved = commands.save();
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     }
-};
-
-// Lets files grow to `bytes` only, as a full disk does, even for root.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit tight = m_old;
-        tight.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_old{};
 };

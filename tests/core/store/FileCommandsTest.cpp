@@ -1,10 +1,10 @@
 #include "FileCommandsRig.h"
-#include "app/Clock.h"
+#include "FileSizeLimit.h"
 #include "store/FileCommandTexts.h"
 #include "store/NotesFileSaver.h"
 #include "store/Scrambler.h"
 
-#include <QFile>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -20,13 +20,11 @@ const QString CloseQuestion = QStringLiteral(
 class FileCommandsTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { Clock::release(); }
-
     void writeFixture(const QString &fixtureName, const QString &name)
     {
-        original = readBytes(fixture(fixtureName));
+        original = TestFileBytes(FixturePath(fixtureName));
         ASSERT_FALSE(original.isEmpty());
-        writeBytes(rig.path(name), original);
+        ASSERT_TRUE(WriteTestFile(rig.path(name), original));
     }
 
     FileCommandsRig rig;
@@ -82,7 +80,7 @@ TEST_F(FileCommandsTest, SavingAnUntitledCollectionAsksForANameAndCancellingWrit
 TEST_F(FileCommandsTest, SaveAsGivesTheExtensionAndAsksBeforeOverwriting)
 {
     ASSERT_TRUE(rig.commands.newFile());
-    writeBytes(rig.path("alt.dbqbx"), "bisher");
+    ASSERT_TRUE(WriteTestFile(rig.path("alt.dbqbx"), "bisher"));
 
     rig.ui.enter(rig.path("alt"));
     rig.ui.answer(Answer::No); // shows the dialog again
@@ -92,10 +90,10 @@ TEST_F(FileCommandsTest, SaveAsGivesTheExtensionAndAsksBeforeOverwriting)
               QStringList({"Speichern unter",
                            "Die Datei " + rig.path("alt.dbqbx") + " existiert bereits!\r\rÜberschreiben?",
                            "Speichern unter"}));
-    EXPECT_EQ(readBytes(rig.path("alt.dbqbx")), "bisher");
+    EXPECT_EQ(TestFileBytes(rig.path("alt.dbqbx")), "bisher");
     const QString saved = rig.path("Neu.dbqbx");
     EXPECT_EQ(rig.session.currentFileName(), saved);
-    EXPECT_TRUE(readBytes(saved).contains("Beispiel-Stichwort"));
+    EXPECT_TRUE(TestFileBytes(saved).contains("Beispiel-Stichwort"));
     EXPECT_FALSE(rig.session.isModified());
     EXPECT_EQ(rig.settings.lastFileName({}), saved);
     EXPECT_EQ(rig.session.windowCaption(), "Quillbox! 4.03 - neu.dbqbx in: " + rig.dir.path().toLower());
@@ -107,7 +105,7 @@ TEST_F(FileCommandsTest, SaveAsGivesTheExtensionAndAsksBeforeOverwriting)
     ASSERT_TRUE(rig.commands.saveAs());
     EXPECT_EQ(rig.ui.lastFileRequest.startDirectory, rig.dir.path());
     EXPECT_EQ(rig.ui.lastFileRequest.defaultName, saved);
-    EXPECT_TRUE(readBytes(rig.path("alt.dbqbx")).contains("Beispiel-Stichwort"));
+    EXPECT_TRUE(TestFileBytes(rig.path("alt.dbqbx")).contains("Beispiel-Stichwort"));
     EXPECT_EQ(rig.session.currentFileName(), rig.path("alt.dbqbx"));
 }
 
@@ -120,8 +118,8 @@ TEST_F(FileCommandsTest, SavingACopyKeepsTheOpenFileItsNameAndItsChanges)
     rig.ui.enter(rig.path("kopie.txt")); // used as it is
     ASSERT_TRUE(rig.commands.saveCopy());
     EXPECT_EQ(rig.ui.lastFileRequest.startDirectory, rig.dir.path());
-    EXPECT_TRUE(readBytes(rig.path("kopie.txt")).contains("Ungesichert"));
-    EXPECT_FALSE(readBytes(rig.path("notes.dbqbx")).contains("Ungesichert"));
+    EXPECT_TRUE(TestFileBytes(rig.path("kopie.txt")).contains("Ungesichert"));
+    EXPECT_FALSE(TestFileBytes(rig.path("notes.dbqbx")).contains("Ungesichert"));
     EXPECT_EQ(rig.session.currentFileName(), rig.path("notes.dbqbx"));
     EXPECT_EQ(rig.session.windowCaption(), caption);
     EXPECT_TRUE(rig.session.isModified());
@@ -151,7 +149,7 @@ TEST_P(CloseQuestionTest, UnsavedChangesAreSavedDroppedOrKept)
     ASSERT_EQ(rig.ui.shown().size(), 1u);
     EXPECT_EQ(rig.ui.shown()[0].text, CloseQuestion);
     EXPECT_EQ(rig.ui.shown()[0].caption, "Quillbox! 4.03");
-    EXPECT_EQ(readBytes(rig.path("notes.dbqbx")).contains("Ungesichert"), GetParam().changeSaved);
+    EXPECT_EQ(TestFileBytes(rig.path("notes.dbqbx")).contains("Ungesichert"), GetParam().changeSaved);
     EXPECT_EQ(rig.session.hasOpenFile(), !GetParam().closed);
     EXPECT_EQ(rig.store().notes().count(), GetParam().closed ? 0 : 2);
     EXPECT_EQ(rig.session.isModified(), !GetParam().closed);
@@ -173,13 +171,13 @@ TEST_F(FileCommandsTest, AutomaticSavingClosesWithoutAsking)
 
     EXPECT_TRUE(commands.close());
     EXPECT_TRUE(rig.ui.shown().empty());
-    EXPECT_TRUE(readBytes(rig.path("notes.dbqbx")).contains("Ungesichert"));
+    EXPECT_TRUE(TestFileBytes(rig.path("notes.dbqbx")).contains("Ungesichert"));
 }
 
 TEST_F(FileCommandsTest, AFailedSaveKeepsTheChangesTheFlagAndTheOpenFile)
 {
     rig.openSavedFile("notes.dbqbx");
-    const QByteArray before = readBytes(rig.path("notes.dbqbx"));
+    const QByteArray before = TestFileBytes(rig.path("notes.dbqbx"));
     rig.addNote("Lang", QString(5000, u'x'));
     rig.ui.clear();
     rig.ui.answer(Answer::Yes);
@@ -192,7 +190,7 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheChangesTheFlagAndTheOpenFile)
         EXPECT_FALSE(rig.commands.close()); // Yes: saving fails again, so nothing is closed
     }
     EXPECT_EQ(rig.ui.shown().back().kind, Kind::Warn);
-    EXPECT_EQ(readBytes(rig.path("notes.dbqbx")), before);
+    EXPECT_EQ(TestFileBytes(rig.path("notes.dbqbx")), before);
     EXPECT_EQ(rig.session.currentFileName(), rig.path("notes.dbqbx"));
     EXPECT_EQ(rig.store().notes().count(), 2);
     EXPECT_TRUE(rig.session.isModified());
@@ -240,8 +238,8 @@ TEST_F(FileCommandsTest, ALoadedFileIsWrittenBackUnchangedWithItsBackup)
     EXPECT_EQ(rig.events, QStringList({"startView /K:Arbeit", "afterLoad"}));
 
     ASSERT_TRUE(rig.commands.save().ok());
-    EXPECT_EQ(readBytes(rig.path("sample.dbqbx")), original);
-    EXPECT_EQ(readBytes(rig.path("sample.bak")), original);
+    EXPECT_EQ(TestFileBytes(rig.path("sample.dbqbx")), original);
+    EXPECT_EQ(TestFileBytes(rig.path("sample.bak")), original);
 }
 
 TEST_F(FileCommandsTest, AFileThatFailsToLoadLeavesNothingToSaveOverIt)
@@ -253,7 +251,7 @@ TEST_F(FileCommandsTest, AFileThatFailsToLoadLeavesNothingToSaveOverIt)
     rig.store().setWholeFile(true);
     ASSERT_TRUE(rig.commands.save().ok());
     ASSERT_TRUE(rig.commands.close());
-    const QByteArray scrambled = readBytes(rig.path("sample.dbqbx"));
+    const QByteArray scrambled = TestFileBytes(rig.path("sample.dbqbx"));
 
     rig.ui.enter("falsch");
     EXPECT_FALSE(rig.commands.load(rig.path("sample.dbqbx")));
@@ -264,7 +262,7 @@ TEST_F(FileCommandsTest, AFileThatFailsToLoadLeavesNothingToSaveOverIt)
     // A save now asks for a name instead of writing the empty store over the file.
     rig.ui.cancelInput();
     EXPECT_FALSE(rig.commands.save().ok());
-    EXPECT_EQ(readBytes(rig.path("sample.dbqbx")), scrambled);
+    EXPECT_EQ(TestFileBytes(rig.path("sample.dbqbx")), scrambled);
 
     rig.ui.enter("geheim");
     ASSERT_TRUE(rig.commands.load(rig.path("sample.dbqbx")));
@@ -286,7 +284,7 @@ TEST_F(FileCommandsTest, OpeningElevenFilesKeepsTheNineMostRecentInTheReopenList
     QStringList files;
     for (int i = 0; i < 11; ++i) {
         files.prepend(rig.path(QStringLiteral("f%1.dbqbx").arg(i)));
-        writeBytes(files.first(), original);
+        ASSERT_TRUE(WriteTestFile(files.first(), original));
         rig.ui.enter(files.first());
         ASSERT_TRUE(rig.commands.open());
     }

@@ -1,5 +1,5 @@
 #include "store/NoteStore.h"
-#include "app/Clock.h"
+#include "PinnedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,7 @@ namespace {
 class NoteStoreTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { Clock::pinTo(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))); }
-    void TearDown() override { Clock::release(); }
-
+    PinnedClock clock{QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))};
     NoteStore store{QLocale(QLocale::German, QLocale::Germany)};
 };
 

@@ -46,7 +46,7 @@ TEST(NotesFileLineReader, ReadsLinesAsTheWholeFileDecodingDoes)
     QTemporaryDir dir;
     for (const auto &[bytes, encoding] : cases) {
         const QString path = dir.filePath("lines.txt");
-        writeBytes(path, bytes);
+        ASSERT_TRUE(WriteTestFile(path, bytes));
         Encoding found;
         const QStringList lines = readLines(path, &found);
         EXPECT_EQ(found, encoding) << bytes.left(40).toStdString();

@@ -1,5 +1,5 @@
+#include "PinnedClock.h"
 #include "StoreTestSupport.h"
-#include "app/Clock.h"
 #include "store/NotesFileWriter.h"
 #include "store/Scrambler.h"
 #include "store/StoreTexts.h"
@@ -38,8 +38,7 @@ const QString OldVersion = "*";
 class ReadingVersions : public ::testing::TestWithParam<VersionCase>
 {
 protected:
-    void SetUp() override { Clock::pinTo(QDateTime(QDate(2024, 6, 1), QTime(12, 0))); }
-    void TearDown() override { Clock::release(); }
+    PinnedClock clock{QDateTime(QDate(2024, 6, 1), QTime(12, 0))};
     LoadRig rig;
 };
 
@@ -48,7 +47,7 @@ TEST_P(ReadingVersions, ReadsAndConvertsOrRefuses)
     const VersionCase &c = GetParam();
     for (const Answer answer : c.answers)
         rig.ui.answer(answer);
-    const LoadOutcome outcome = rig.load(c.fixtureName, readBytes(fixture(c.fixtureName)));
+    const LoadOutcome outcome = rig.load(c.fixtureName, TestFileBytes(FixturePath(c.fixtureName)));
 
     EXPECT_EQ(outcome.loaded, c.loaded);
     const QStringList shown = rig.ui.texts();
@@ -138,13 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
 class Loading : public ::testing::Test
 {
 protected:
-    void TearDown() override { Clock::release(); }
     LoadRig rig;
 };
 
 TEST_F(Loading, VersionTwoFileLinksGetTheirDateSeparator)
 {
-    ASSERT_TRUE(rig.load("v2.hdb", readBytes(fixture("v2.hdb"))).loaded);
+    ASSERT_TRUE(rig.load("v2.hdb", TestFileBytes(FixturePath("v2.hdb"))).loaded);
     EXPECT_EQ(rig.store.notes()[0].Dateiliste, "C:\\docs\\brief.doc\x03"
                                                "12.03.2001\x02"
                                                "a,b\x02"
@@ -191,20 +189,20 @@ TEST_F(Loading, MissingDirectoryOrFileLeavesNoFileOpen)
 
 TEST_F(Loading, OlderVersionLeavesAnAltCopyAndTakesTheNewExtension)
 {
-    const QByteArray original = readBytes(fixture("v35-win32.hdb"));
+    const QByteArray original = TestFileBytes(FixturePath("v35-win32.hdb"));
     const LoadOutcome outcome = rig.load("x.hdb", original);
     ASSERT_TRUE(outcome.loaded);
     EXPECT_EQ(outcome.currentFileName, rig.path("x.dbqbx"));
     EXPECT_TRUE(outcome.oldVersionCopyMade);
     EXPECT_TRUE(rig.store.hasOldVersionCopy());
-    EXPECT_EQ(readBytes(rig.path("x-alt.hdb")), original);
+    EXPECT_EQ(TestFileBytes(rig.path("x-alt.hdb")), original);
     EXPECT_EQ(rig.ui.texts().last(), StoreTexts::olderVersion(rig.path("x.dbqbx"), "35"));
 }
 
 TEST_F(Loading, AFailedAltCopyIsReportedAndLoadingGoesOn)
 {
     QDir(rig.dir.path()).mkdir("x-alt.hdb"); // a directory where the copy should go
-    const LoadOutcome outcome = rig.load("x.hdb", readBytes(fixture("v25.hdb")));
+    const LoadOutcome outcome = rig.load("x.hdb", TestFileBytes(FixturePath("v25.hdb")));
     EXPECT_TRUE(outcome.loaded);
     EXPECT_FALSE(outcome.oldVersionCopyMade);
     EXPECT_EQ(rig.ui.texts().last(), StoreTexts::AltCopyFailed);
@@ -216,7 +214,7 @@ TEST_F(Loading, OlderFilesTakeTheFiltersOfTheSettings)
     ASSERT_TRUE(rig.settings.file().writeInt("Filter", "NrOf", 3).ok());
     ASSERT_TRUE(rig.settings.file().writeString("Filter", "Fil1", "Eins|x").ok());
     ASSERT_TRUE(rig.settings.file().writeString("Filter", "Fil3", "Drei|y").ok());
-    ASSERT_TRUE(rig.load("x.hdb", readBytes(fixture("v25.hdb"))).loaded);
+    ASSERT_TRUE(rig.load("x.hdb", TestFileBytes(FixturePath("v25.hdb"))).loaded);
     EXPECT_EQ(rig.store.filters(), QStringList({"Eins|x", "Drei|y"}));
 }
 
@@ -224,7 +222,7 @@ TEST_F(Loading, AGarbledFilterCountInTheSettingsDoesNotHoldUpLoading)
 {
     ASSERT_TRUE(rig.settings.file().writeInt("Filter", "NrOf", 2'000'000'000).ok());
     ASSERT_TRUE(rig.settings.file().writeString("Filter", "Fil2", "Zwei|z").ok());
-    ASSERT_TRUE(rig.load("x.hdb", readBytes(fixture("v25.hdb"))).loaded);
+    ASSERT_TRUE(rig.load("x.hdb", TestFileBytes(FixturePath("v25.hdb"))).loaded);
     EXPECT_EQ(rig.store.filters(), QStringList({"Zwei|z"}));
 }
 
@@ -271,7 +269,7 @@ TEST_F(Loading, VersionsWithoutReaderAreRefusedBeforeAnythingIsLoaded)
 
 TEST_F(Loading, PlainPrivateTextsOfAPasswordFileAreScrambledOnTheWayIn)
 {
-    const LoadOutcome outcome = rig.load("p.dbqbx", readBytes(fixture("v40-password.dbqbx")));
+    const LoadOutcome outcome = rig.load("p.dbqbx", TestFileBytes(FixturePath("v40-password.dbqbx")));
     ASSERT_TRUE(outcome.loaded);
     EXPECT_TRUE(rig.store.isModified());
     const QString password = EncodePassword("geheim");
@@ -349,7 +347,7 @@ TEST(WholeFileMark, WithoutAPasswordMeansNothingIsScrambled)
 
 TEST_F(WholeFile, AWrongEmptyOrCancelledPasswordOpensNothing)
 {
-    const QByteArray before = readBytes(rig.path("tresor.dbqbx"));
+    const QByteArray before = TestFileBytes(rig.path("tresor.dbqbx"));
     for (const std::optional<QString> &typed :
          {std::optional<QString>("sesam"), std::optional<QString>(""), std::optional<QString>()}) {
         rig.ui.clear();
@@ -362,7 +360,7 @@ TEST_F(WholeFile, AWrongEmptyOrCancelledPasswordOpensNothing)
                   : QStringList({StoreTexts::WholeFilePasswordLabel});
         EXPECT_EQ(rig.ui.texts(), expected);
     }
-    EXPECT_EQ(readBytes(rig.path("tresor.dbqbx")), before);
+    EXPECT_EQ(TestFileBytes(rig.path("tresor.dbqbx")), before);
 }
 
 } // namespace

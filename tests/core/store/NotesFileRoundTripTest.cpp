@@ -1,5 +1,5 @@
+#include "PinnedClock.h"
 #include "StoreTestSupport.h"
-#include "app/Clock.h"
 #include "store/NotesFileWriter.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +11,12 @@ namespace {
 class NotesFileRoundTrip : public ::testing::Test
 {
 protected:
-    void TearDown() override { Clock::release(); }
-
     QByteArray save()
     {
         const QString target = rig.path("saved.dbqbx");
         const Result<SaveReport> saved = NotesFileWriter(rig.store).save(target);
         EXPECT_TRUE(saved.ok()) << saved.error().toStdString();
-        return readBytes(target);
+        return TestFileBytes(target);
     }
 
     LoadRig rig;
@@ -26,7 +24,7 @@ protected:
 
 TEST_F(NotesFileRoundTrip, ACurrentFileIsWrittenBackByteForByte)
 {
-    const QByteArray original = readBytes(fixture("v40-sample.dbqbx"));
+    const QByteArray original = TestFileBytes(FixturePath("v40-sample.dbqbx"));
     ASSERT_FALSE(original.isEmpty());
     const LoadOutcome outcome = rig.load("sample.dbqbx", original);
     ASSERT_TRUE(outcome.loaded);
@@ -57,7 +55,7 @@ TEST_F(NotesFileRoundTrip, AnEmptyCollectionHasEveryMarkerAndAHeaderEndingInTheS
 
 TEST_F(NotesFileRoundTrip, FieldsAreMatchedByNameAndMissingOnesReadEmpty)
 {
-    Clock::pinTo(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)));
+    const PinnedClock clock(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)));
     const LoadOutcome outcome = rig.load(
         "order.dbqbx",
         cp1252Lines({header("40"), fields({"Stichwort", "Unbekannt", "ID", "Notiz", "Stichwort", "Deleted"}),
@@ -79,7 +77,7 @@ TEST_F(NotesFileRoundTrip, FieldsAreMatchedByNameAndMissingOnesReadEmpty)
 
 TEST_F(NotesFileRoundTrip, LineEndsOfEveryKindReadTheSame)
 {
-    const QByteArray lf = readBytes(fixture("v40-sample.dbqbx"));
+    const QByteArray lf = TestFileBytes(FixturePath("v40-sample.dbqbx"));
     QByteArray crlf = lf, cr = lf;
     crlf.replace("\n", "\r\n");
     cr.replace('\n', '\r');

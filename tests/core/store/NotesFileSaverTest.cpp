@@ -1,12 +1,15 @@
 #include "store/NotesFileSaver.h"
-#include "FileCommandsRig.h"
-#include "app/Clock.h"
+#include "FileSizeLimit.h"
+#include "PinnedClock.h"
+#include "TestFiles.h"
+#include "store/NoteStore.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-using namespace StoreTest;
 
 namespace {
 
@@ -15,9 +18,6 @@ const QDateTime Today(QDate(2024, 5, 10), QTime(12, 0));
 class NotesFileSaving : public ::testing::Test
 {
 protected:
-    void SetUp() override { Clock::pinTo(Today); }
-    void TearDown() override { Clock::release(); }
-
     Result<SavedNotesFile> save() { return NotesFileSaver(store).save(file); }
 
     void addNote(const QString &title) { store.notes()[store.createNote()].Stichwort = title; }
@@ -25,12 +25,13 @@ protected:
     // A backup with the given content, last changed at `when`.
     void makeBackup(const QByteArray &content, const QDateTime &when)
     {
-        writeBytes(backup, content);
+        ASSERT_TRUE(WriteTestFile(backup, content));
         QFile stamped(backup);
         ASSERT_TRUE(stamped.open(QIODevice::ReadWrite));
         ASSERT_TRUE(stamped.setFileTime(when, QFileDevice::FileModificationTime));
     }
 
+    PinnedClock clock{Today};
     QTemporaryDir dir;
     QString file = dir.filePath("notes.dbqbx");
     QString backup = dir.filePath("notes.bak");
@@ -52,8 +53,8 @@ TEST_F(NotesFileSaving, TheFirstSaveMakesABackupEqualToTheFile)
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     EXPECT_TRUE(saved->backupProblem.isEmpty());
     EXPECT_EQ(saved->report.fileSize, QFileInfo(file).size());
-    EXPECT_FALSE(readBytes(file).isEmpty());
-    EXPECT_EQ(readBytes(backup), readBytes(file));
+    EXPECT_FALSE(TestFileBytes(file).isEmpty());
+    EXPECT_EQ(TestFileBytes(backup), TestFileBytes(file));
 }
 
 // The backup keeps the file as it was before the first save of a day of the month.
@@ -72,13 +73,13 @@ TEST_P(BackupDay, TheBackupIsRefreshedOnlyOnAnotherDayOfTheMonth)
 {
     addNote("Alt");
     ASSERT_TRUE(save().ok());
-    const QByteArray before = readBytes(file);
+    const QByteArray before = TestFileBytes(file);
     makeBackup("ältere Sicherung", GetParam().backupTime);
 
     addNote("Neu");
     ASSERT_TRUE(save().ok());
-    EXPECT_NE(readBytes(file), before);
-    EXPECT_EQ(readBytes(backup), GetParam().refreshed ? before : QByteArray("ältere Sicherung"));
+    EXPECT_NE(TestFileBytes(file), before);
+    EXPECT_EQ(TestFileBytes(backup), GetParam().refreshed ? before : QByteArray("ältere Sicherung"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,14 +98,14 @@ TEST_F(NotesFileSaving, AReadOnlyFileIsMadeWritableAndSaved)
     addNote("Zwei");
     ASSERT_TRUE(save().ok());
     EXPECT_TRUE(QFile::permissions(file).testFlag(QFileDevice::WriteOwner));
-    EXPECT_TRUE(readBytes(file).contains("Zwei"));
+    EXPECT_TRUE(TestFileBytes(file).contains("Zwei"));
 }
 
 TEST_F(NotesFileSaving, AFailedWriteLeavesFileAndBackupAsTheyWere)
 {
     addNote("Eins");
     ASSERT_TRUE(save().ok());
-    const QByteArray before = readBytes(file);
+    const QByteArray before = TestFileBytes(file);
     makeBackup("gestern", QDateTime(QDate(2024, 5, 10), QTime(7, 0)));
 
     store.notes()[store.createNote()].Notiz = QString(5000, u'x');
@@ -115,8 +116,8 @@ TEST_F(NotesFileSaving, AFailedWriteLeavesFileAndBackupAsTheyWere)
     }
     ASSERT_FALSE(saved.ok());
     EXPECT_TRUE(saved.error().contains(file));
-    EXPECT_EQ(readBytes(file), before);
-    EXPECT_EQ(readBytes(backup), "gestern");
+    EXPECT_EQ(TestFileBytes(file), before);
+    EXPECT_EQ(TestFileBytes(backup), "gestern");
 }
 
 TEST_F(NotesFileSaving, ABackupThatCannotBeMadeIsReportedButTheFileIsWritten)
@@ -124,14 +125,14 @@ TEST_F(NotesFileSaving, ABackupThatCannotBeMadeIsReportedButTheFileIsWritten)
     // A directory in the backup's place cannot be replaced by a file; made today, it is due for a
     // refresh tomorrow.
     ASSERT_TRUE(QDir().mkpath(backup));
-    Clock::pinTo(QDateTime::currentDateTime().addDays(1));
+    clock.moveTo(QDateTime::currentDateTime().addDays(1));
     addNote("Eins");
     ASSERT_TRUE(save().ok());
     addNote("Zwei");
     const Result<SavedNotesFile> saved = save();
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     EXPECT_FALSE(saved->backupProblem.isEmpty());
-    EXPECT_TRUE(readBytes(file).contains("Zwei"));
+    EXPECT_TRUE(TestFileBytes(file).contains("Zwei"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "store/NotesFileWriter.h"
+#include "FileSizeLimit.h"
 #include "StoreTestSupport.h"
 #include "store/Scrambler.h"
 
@@ -6,9 +7,6 @@
 #include <QDir>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace StoreTest;
 
@@ -61,29 +59,25 @@ TEST_F(NotesFileWriting, AFailedWriteReportsItAndLeavesThePreviousFileIntact)
 {
     store.notes().append(noteWith(1, "Titel", QString(5000, u'x')));
     const QByteArray previous = "die bisherige Datei";
-    writeBytes(rig.path("out.dbqbx"), previous);
+    ASSERT_TRUE(WriteTestFile(rig.path("out.dbqbx"), previous));
 
-    // The file-size limit makes the disk "full" after 1000 bytes, even for root.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit tight = old;
-    tight.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const Result<SaveReport> saved = save();
-    setrlimit(RLIMIT_FSIZE, &old);
+    // The file-size limit makes the disk "full" after 1000 bytes.
+    const Result<SaveReport> saved = [this] {
+        const FileSizeLimit diskFull(1000);
+        return save();
+    }();
 
     ASSERT_FALSE(saved.ok());
     EXPECT_TRUE(
         saved.error().startsWith("Die Datei " + rig.path("out.dbqbx") + " konnte nicht gespeichert werden"))
         << saved.error().toStdString();
-    EXPECT_EQ(readBytes(rig.path("out.dbqbx")), previous);
+    EXPECT_EQ(TestFileBytes(rig.path("out.dbqbx")), previous);
     EXPECT_EQ(QDir(rig.dir.path()).entryList(QDir::Files), QStringList({"out.dbqbx"})); // no leftovers
 }
 
 TEST_F(NotesFileWriting, AnUnwritablePlaceIsReported)
 {
-    writeBytes(rig.path("eine-datei"), "x");
+    ASSERT_TRUE(WriteTestFile(rig.path("eine-datei"), "x"));
     const Result<SaveReport> saved = save("eine-datei/out.dbqbx");
     ASSERT_FALSE(saved.ok());
     EXPECT_TRUE(saved.error().contains("konnte nicht gespeichert werden"));
@@ -115,7 +109,7 @@ TEST_F(NotesFileWriting, CharactersWithoutAWindowsCodeMakeTheFileUtf8)
         const Result<SaveReport> saved = save();
         ASSERT_TRUE(saved.ok());
         EXPECT_EQ(saved->encoding == NotesFileEncoding::Utf8WithBom, c.utf8) << c.title.toStdString();
-        EXPECT_EQ(readBytes(rig.path("out.dbqbx")).startsWith("\xEF\xBB\xBF"), c.utf8);
+        EXPECT_EQ(TestFileBytes(rig.path("out.dbqbx")).startsWith("\xEF\xBB\xBF"), c.utf8);
         ASSERT_TRUE(rig.loader.load(rig.path("out.dbqbx")).loaded);
         EXPECT_EQ(rig.titles(), QStringList({c.title}));
     }
@@ -180,7 +174,7 @@ TEST_F(NotesFileWriting, AWhollyScrambledFileHidesEveryLineButTheHeader)
     store.notes().append(secret);
     ASSERT_TRUE(save().ok());
 
-    const QByteArray bytes = readBytes(rig.path("out.dbqbx"));
+    const QByteArray bytes = TestFileBytes(rig.path("out.dbqbx"));
     EXPECT_TRUE(bytes.startsWith("@cx-VER@\x01QBX20\x01"
                                  "4.0\x01"
                                  "40\x01MAC\x01"
@@ -211,9 +205,9 @@ TEST_F(NotesFileWriting, TellsWhichCharactersWholeFileScramblingCannotCarry)
 TEST_F(NotesFileWriting, APasswordThatWouldBreakTheHeaderIsNotWritten)
 {
     store.setStoredPassword(QString("ab") + QChar(0x0A) + "c");
-    writeBytes(rig.path("out.dbqbx"), "alt");
+    ASSERT_TRUE(WriteTestFile(rig.path("out.dbqbx"), "alt"));
     EXPECT_FALSE(save().ok());
-    EXPECT_EQ(readBytes(rig.path("out.dbqbx")), "alt");
+    EXPECT_EQ(TestFileBytes(rig.path("out.dbqbx")), "alt");
 }
 
 } // namespace

@@ -239,7 +239,7 @@ TEST_F(PasswordProtectionTest, TheWholeFileOptionNeedsAPasswordAndSavesAtOnce)
     EXPECT_TRUE(protection.setWholeFile(true));
     EXPECT_EQ(rig.ui.texts(), QStringList{"Datei wurde unter den angegebenen Bedingungen gespeichert."});
     EXPECT_EQ(saves(), 1);
-    const QByteArray bytes = readBytes(rig.path("pw.dbqbx"));
+    const QByteArray bytes = TestFileBytes(rig.path("pw.dbqbx"));
     EXPECT_TRUE(bytes.left(bytes.indexOf('\n')).endsWith('\x03'));
     EXPECT_FALSE(bytes.contains("Eins"));
 

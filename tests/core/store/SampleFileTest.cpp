@@ -9,7 +9,7 @@ using namespace StoreTest;
 TEST(SampleFile, OpensQuietlyAndSavesUnchanged)
 {
     LoadRig rig;
-    const QByteArray original = readBytes(QStringLiteral(QUILLBOX_FIXTURES "/../../resources/Beispiel.dbqbx"));
+    const QByteArray original = TestFileBytes(FixturePath("../../resources/Beispiel.dbqbx"));
     ASSERT_FALSE(original.isEmpty());
 
     const LoadOutcome outcome = rig.load("Beispiel.dbqbx", original);
@@ -26,5 +26,5 @@ TEST(SampleFile, OpensQuietlyAndSavesUnchanged)
     EXPECT_EQ(rig.store.storageList(), QStringList{rig.path("config")});
     rig.store.storageList().clear();
     ASSERT_TRUE(NotesFileWriter(rig.store).save(rig.path("saved.dbqbx")));
-    EXPECT_EQ(readBytes(rig.path("saved.dbqbx")), original);
+    EXPECT_EQ(TestFileBytes(rig.path("saved.dbqbx")), original);
 }

@@ -1,47 +1,23 @@
 #pragma once
 
+#include "QStringPrinter.h"
 #include "ScriptedInteraction.h"
+#include "TestFiles.h"
 #include "app/AppSettings.h"
 #include "store/NoteStore.h"
 #include "store/NotesFileLoader.h"
 #include "store/Win1252.h"
 
-#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <ostream>
 
-// Readable texts in test failures.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-// Small helpers shared by the notes-file tests: files in a temporary directory, lines built from
-// fields, and a loader wired to a scripted interaction.
+// Small helpers shared by the notes-file tests: lines built from fields, and a loader wired to a
+// scripted interaction; files come from TestFiles.h.
 namespace StoreTest {
-
-inline QString fixture(const QString &name)
-{
-    return QStringLiteral(QUILLBOX_FIXTURES "/") + name;
-}
-
-inline QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
 
 // Fields joined by 0x01.
 inline QString fields(std::initializer_list<QString> values)
@@ -90,7 +66,7 @@ struct LoadRig
     QString path(const QString &name) const { return dir.filePath(name); }
     LoadOutcome load(const QString &name, const QByteArray &bytes)
     {
-        writeBytes(path(name), bytes);
+        EXPECT_TRUE(WriteTestFile(path(name), bytes)) << name.toStdString();
         return loader.load(path(name));
     }
     QStringList titles() const

@@ -1,4 +1,5 @@
 #include "views/CategoryTree.h"
+#include "QStringPrinter.h"
 #include "store/CategoryList.h"
 #include "store/NoteStore.h"
 #include "views/CategoryNames.h"
@@ -8,11 +9,6 @@
 
 #include <ostream>
 #include <utility>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -117,6 +113,40 @@ TEST_F(CategoryTreeTest, DeeperLevelsOfAMainCategoryIconBecomeSubCategories)
 
     tree.StoreCategoryList(store.categories());
     EXPECT_EQ(listed(), std::vector<Shown>(expected.begin() + 1, expected.end()));
+}
+
+TEST_F(CategoryTreeTest, EachLevelJoinsTheFirstNodeOfItsPath)
+{
+    const auto rest = [](const char *field) { return QChar(0x02) + QString::fromUtf8(field); };
+    store.categories().add({"Arbeit", 5, rest("erste")});
+    store.categories().add({"Arbeit", 6, rest("zweite")}); // a second root of the same name
+    store.categories().add({"Arbeit\\Kunden", 0, rest("neu")});
+    store.categories().add({"Arbeit\\Kunden", 7, rest("doppelt")}); // the node exists: nothing changes
+    addCategory("\\Leer", 0);                                       // empty levels are levels too
+    addCategory("Hobby\\\\Garten", 0);
+    addCategory("Hobby\\", 3); // a closing separator adds no level
+    build();
+
+    const std::vector<Shown> expected{
+        {"*.* Alle", 54},
+        {"", 0},
+        {"\\Leer", 1},
+        {"@ Papierkorb", 9},
+        {"@ Wiedervorlagen", 36},
+        {"Arbeit", 5},
+        {"Arbeit\\Kunden", 1},
+        {"Arbeit", 6},
+        {"Hobby", 3},
+        {"Hobby\\", 1},
+        {"Hobby\\\\Garten", 1},
+    };
+    EXPECT_EQ(shownNodes(), expected);
+
+    QStringList rests;
+    for (const CategoryNode *node : tree.nodesInTreeOrder())
+        rests.append(node->rest);
+    EXPECT_EQ(rests,
+              QStringList({"", "", "", "", "", rest("erste"), rest("neu"), rest("zweite"), "", "", ""}));
 }
 
 TEST_F(CategoryTreeTest, SiblingsStandInCaseSensitiveNameOrder)
