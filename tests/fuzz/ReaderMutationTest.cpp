@@ -3,17 +3,17 @@
 // decoding the whole file, and whatever was loaded must survive saving: saving, loading and
 // saving again gives the same bytes.
 #include "Interaction.h"
+#include "PinnedClock.h"
+#include "ReferenceNotesFileText.h"
+#include "TestFiles.h"
 #include "app/AppSettings.h"
-#include "app/Clock.h"
 #include "store/NoteStore.h"
 #include "store/NotesFileLineReader.h"
 #include "store/NotesFileLoader.h"
-#include "ReferenceNotesFileText.h"
 #include "store/NotesFileWriter.h"
 #include "store/Scrambler.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -56,32 +56,17 @@ private:
     QRandomGenerator &m_random;
 };
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 class ReaderMutation : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        Clock::pinTo(QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58)));
         for (const QString &name : QDir(QUILLBOX_FIXTURES).entryList(QDir::Files)) {
             if (!name.endsWith(u".py"))
-                m_seeds << readBytes(QStringLiteral(QUILLBOX_FIXTURES "/") + name);
+                m_seeds << TestFileBytes(FixturePath(name));
         }
         m_seeds << wholeFileSeed();
     }
-    void TearDown() override { Clock::release(); }
 
     // A wholly scrambled file with the password "geheim", so mutations reach the unscrambling.
     QByteArray wholeFileSeed()
@@ -101,7 +86,7 @@ protected:
         }
         const QString path = m_dir.filePath(QStringLiteral("whole.dbqbx"));
         EXPECT_TRUE(NotesFileWriter(store).save(path).ok());
-        return readBytes(path);
+        return TestFileBytes(path);
     }
 
     QByteArray mutate(QByteArray bytes)
@@ -164,6 +149,7 @@ protected:
         EXPECT_EQ(lines, SplitNotesFileLines(DecodeNotesFileText(bytes)));
     }
 
+    PinnedClock m_clock{QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58))};
     QTemporaryDir m_dir;
     QRandomGenerator m_random{20240229};
     QList<QByteArray> m_seeds;
@@ -182,7 +168,7 @@ TEST_F(ReaderMutation, LoadingAnyBytesIsSafeAndWhatLoadsSurvivesSaving)
     for (int round = 0; round < 3000; ++round) {
         SCOPED_TRACE(round);
         const QByteArray bytes = mutate(m_seeds[round % m_seeds.size()]);
-        writeBytes(input, bytes);
+        ASSERT_TRUE(WriteTestFile(input, bytes));
         if (bytes.size() < 100'000)
             expectSameLines(input, bytes);
 
@@ -202,7 +188,7 @@ TEST_F(ReaderMutation, LoadingAnyBytesIsSafeAndWhatLoadsSurvivesSaving)
             return kept;
         }());
         ASSERT_TRUE(NotesFileWriter(again).save(second).ok());
-        ASSERT_EQ(readBytes(second), readBytes(first));
+        ASSERT_EQ(TestFileBytes(second), TestFileBytes(first));
     }
     EXPECT_GT(loaded, 1000); // most mutations must still load, or the test checks too little
 }
