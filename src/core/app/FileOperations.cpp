@@ -1,63 +1,108 @@
 #include "FileOperations.h"
 
+#include "AtomicFile.h"
+#include "FileErrorText.h"
+#include "FormatFileSize.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
 namespace {
 
-QString cannotRead(const QString &path)
-{
-    return QStringLiteral("Die Datei %1 konnte nicht gelesen werden.").arg(path);
-}
+// Notes files reach a hundred megabytes; they are copied in pieces instead of being held whole.
+constexpr qint64 PieceSize = 1 << 20;
 
-QString cannotWrite(const QString &path)
+// A regular file opened for reading, closed when it goes. Opened without waiting, so that a pipe
+// in its place cannot block the program before it is found out.
+class InputFile
 {
-    return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(path);
-}
+public:
+    explicit InputFile(const QString &path) : m_path(path)
+    {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (m_fd < 0) {
+            m_failure = fileErrorReason(errno, path);
+        } else if (::fstat(m_fd, &m_info) != 0) {
+            m_failure = fileErrorReason(errno, path);
+        } else if (!S_ISREG(m_info.st_mode)) {
+            m_failure = notAFileReason(path);
+        }
+    }
+    ~InputFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    InputFile(const InputFile &) = delete;
+    InputFile &operator=(const InputFile &) = delete;
 
-// Unbuffered on purpose: through Qt's buffer a write that fails for a full disk or a file size limit
-// is noticed too late, and QSaveFile::commit() then puts a truncated file in place of the old one.
-// Unbuffered, write() reports the short count at once and the old file stays.
-constexpr QIODevice::OpenMode saveMode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+    // Empty when the file is open and regular.
+    const QString &failure() const { return m_failure; }
+    qint64 size() const { return m_info.st_size; }
+    AtomicFile::Access access() const { return {m_info.st_mode, m_info.st_uid, m_info.st_gid}; }
+
+    // Up to `maxSize` bytes; 0 at the end of the file, -1 on an error (failure() then says why).
+    qint64 read(char *data, qint64 maxSize)
+    {
+        for (;;) {
+            const ssize_t got = ::read(m_fd, data, size_t(maxSize));
+            if (got >= 0)
+                return got;
+            if (errno != EINTR) {
+                m_failure = fileErrorReason(errno, m_path);
+                return -1;
+            }
+        }
+    }
+
+private:
+    QString m_path;
+    int m_fd = -1;
+    struct stat m_info = {};
+    QString m_failure;
+};
 
 } // namespace
 
 Status writeFileAtomically(const QString &path, const QByteArray &content)
 {
-    QSaveFile file(path);
-    if (!file.open(saveMode) || file.write(content) != content.size() || !file.commit())
-        return Status::failure(cannotWrite(path));
+    AtomicFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        return Status::failure(cannotWriteText(path, file.errorString()));
     return {};
 }
 
 Status CopyFileTo(const QString &source, const QString &destination)
 {
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
-        return Status::failure(cannotRead(source));
-    QSaveFile output(destination);
-    if (!output.open(saveMode))
-        return Status::failure(cannotWrite(destination));
+    InputFile input(source);
+    if (!input.failure().isEmpty())
+        return Status::failure(cannotReadText(source, input.failure()));
+    AtomicFile output(destination, AtomicFile::AtSymlink::ReplaceLink);
+    output.setAccess(input.access());
+    if (!output.open(QIODevice::WriteOnly))
+        return Status::failure(cannotWriteText(destination, output.errorString()));
 
-    // Notes files reach a hundred megabytes; copy them in pieces instead of holding them whole.
-    constexpr qint64 chunkSize = 1 << 20;
-    QByteArray buffer(chunkSize, Qt::Uninitialized);
+    QByteArray buffer(PieceSize, Qt::Uninitialized);
     for (;;) {
-        const qint64 got = input.read(buffer.data(), chunkSize);
+        const qint64 got = input.read(buffer.data(), PieceSize);
         if (got < 0)
-            return Status::failure(cannotRead(source));
+            return Status::failure(cannotReadText(source, input.failure()));
         if (got == 0)
             break;
         if (output.write(buffer.constData(), got) != got)
-            return Status::failure(cannotWrite(destination));
+            return Status::failure(cannotWriteText(destination, output.errorString()));
     }
     if (!output.commit())
-        return Status::failure(cannotWrite(destination));
+        return Status::failure(cannotWriteText(destination, output.errorString()));
     return {};
 }
 
@@ -83,4 +128,35 @@ Status MoveFileTo(const QString &source, const QString &destination)
             QStringLiteral("Die Datei %1 wurde nach %2 kopiert, konnte aber nicht gelöscht werden.")
                 .arg(source, destination));
     return {};
+}
+
+Result<QByteArray> readRegularFile(const QString &path, qint64 maxBytes)
+{
+    const auto failure = [&path](const QString &reason) {
+        return Result<QByteArray>::failure(cannotReadText(path, reason));
+    };
+    InputFile input(path);
+    if (!input.failure().isEmpty())
+        return failure(input.failure());
+    const QString tooLarge = QStringLiteral("Sie ist größer als %1.").arg(FormatFileSize(maxBytes));
+    if (input.size() > maxBytes)
+        return failure(tooLarge);
+
+    // The size is where reading starts, not a promise: the file may grow or shrink meanwhile.
+    QByteArray bytes(input.size() + 1, Qt::Uninitialized);
+    qint64 used = 0;
+    for (;;) {
+        if (used == bytes.size())
+            bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+        const qint64 got = input.read(bytes.data() + used, bytes.size() - used);
+        if (got < 0)
+            return failure(input.failure());
+        if (got == 0)
+            break;
+        used += got;
+        if (used > maxBytes)
+            return failure(tooLarge);
+    }
+    bytes.truncate(used);
+    return bytes;
 }

@@ -1,12 +1,15 @@
 #include "LoadTextAsUtf8.h"
 
+#include "FileOperations.h"
 #include "store/Win1252.h"
 
 #include <QByteArrayView>
-#include <QFile>
 #include <QStringDecoder>
 
 namespace {
+
+// Text files of ours (exports, schemes, lists) stay far below this; a larger file is not one.
+constexpr qint64 MaxTextFileSize = qint64(256) << 20;
 
 QString decode(QStringConverter::Encoding encoding, QByteArrayView bytes)
 {
@@ -35,12 +38,8 @@ LoadedText detectAndDecode(const QByteArray &bytes)
 
 Result<LoadedText> LoadTextAsUtf8(const QString &fileName)
 {
-    QFile file(fileName);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError)
-        return Result<LoadedText>::failure(
-            QStringLiteral("Die Datei %1 konnte nicht gelesen werden.").arg(fileName));
-    return detectAndDecode(bytes);
+    const Result<QByteArray> bytes = readRegularFile(fileName, MaxTextFileSize);
+    if (!bytes)
+        return Result<LoadedText>::failure(bytes.error());
+    return detectAndDecode(*bytes);
 }

@@ -12,5 +12,6 @@ struct LoadedText
 };
 
 // Reads a whole text file of unknown encoding: a byte-order mark decides, else valid UTF-8 is read
-// as UTF-8, and anything else as Windows-1252, the encoding of older files of this program.
+// as UTF-8, and anything else as Windows-1252, the encoding of older files of this program. Only a
+// regular file of at most 256 MB is read (readRegularFile).
 Result<LoadedText> LoadTextAsUtf8(const QString &fileName);

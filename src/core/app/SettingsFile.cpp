@@ -1,5 +1,6 @@
 #include "SettingsFile.h"
 
+#include "FileErrorText.h"
 #include "FileOperations.h"
 
 // Header only, so nothing extra is linked: Debian's SimpleIni.h carries the implementation behind
@@ -16,6 +17,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 
@@ -23,6 +25,9 @@ namespace {
 
 // CSimpleIniA compares section and key names without regard to (ASCII) letter case.
 using Ini = CSimpleIniA;
+
+// Far more than the program ever writes there; a larger file is not a settings file of ours.
+constexpr qint64 MaxSettingsFileSize = qint64(16) << 20;
 
 std::shared_ptr<Ini> emptyIni()
 {
@@ -33,18 +38,22 @@ std::shared_ptr<Ini> emptyIni()
 }
 
 // What identifies one version of the file on disk. A write through a temporary file gives a new
-// inode; an edit in place changes the size or the modification time.
+// inode; an // edit in place changes the size or the modification time, a change of rights the change time.
 struct FileStamp
 {
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
     timespec modified = {};
+    timespec changed = {};
 
     bool operator==(const FileStamp &other) const
     {
+        const auto same = [](const timespec &a, const timespec &b) {
+            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+        };
         return device == other.device && inode == other.inode && size == other.size &&
-               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+               same(modified, other.modified) && same(changed, other.changed);
     }
 };
 
@@ -53,21 +62,23 @@ std::optional<FileStamp> stampOf(const QString &path)
     struct stat info;
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return std::nullopt;
-    return FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+    return FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
 }
 
-// The file as parsed. `usable` is false when the file exists but cannot be read: it then reads as
+// The file as parsed. `problem` says why a file that exists could not be read: it then reads as
 // defaults, but writing one key into an empty copy would wipe every other setting.
 struct Snapshot
 {
     std::shared_ptr<Ini> ini;
-    bool usable = true;
+    QString problem;
+
+    bool usable() const { return problem.isEmpty(); }
 };
 
 struct CacheEntry
 {
     FileStamp stamp;
-    std::shared_ptr<Ini> ini;
+    Snapshot snapshot;
 };
 
 // Hundreds of settings are read at start; parsing the file for each of them would be wasted work.
@@ -78,27 +89,36 @@ QHash<QString, CacheEntry> &cache()
     return entries;
 }
 
+QString unreadableText(const QString &readFailure)
+{
+    return readFailure +
+           QStringLiteral("\r\rEs gelten die Voreinstellungen; geänderte Einstellungen werden nicht "
+                          "gespeichert.");
+}
+
+Snapshot parse(const QString &path)
+{
+    Result<QByteArray> data = readRegularFile(path, MaxSettingsFileSize);
+    if (!data)
+        return {emptyIni(), unreadableText(data.error())};
+    // The parser stops at a zero byte; a damaged spot must not hide the settings after it.
+    data.value().replace('\0', ' ');
+    auto ini = emptyIni();
+    if (ini->LoadData(data->constData(), size_t(data->size())) < 0)
+        return {emptyIni(), unreadableText(cannotReadText(path, fileErrorReason(ENOMEM, path)))};
+    return {ini, {}};
+}
+
 Snapshot loadIni(const QString &path)
 {
     const std::optional<FileStamp> stamp = stampOf(path);
     if (!stamp)
-        return {emptyIni(), true};
+        return {emptyIni(), {}};
     if (const auto cached = cache().constFind(path); cached != cache().constEnd() && cached->stamp == *stamp)
-        return {cached->ini, true};
-
-    QFile file(path);
-    QByteArray data;
-    if (file.open(QIODevice::ReadOnly))
-        data = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError)
-        return {emptyIni(), false};
-    // The parser stops at a zero byte; a damaged spot must not hide the settings after it.
-    data.replace('\0', ' ');
-    auto ini = emptyIni();
-    if (ini->LoadData(data.constData(), size_t(data.size())) < 0)
-        return {emptyIni(), false};
-    cache().insert(path, {*stamp, ini});
-    return {ini, true};
+        return cached->snapshot;
+    Snapshot snapshot = parse(path);
+    cache().insert(path, {*stamp, snapshot});
+    return snapshot;
 }
 
 bool hasLineBreak(const QString &name)
@@ -135,13 +155,6 @@ QByteArray storableValue(const QString &value)
     return flat.toUtf8();
 }
 
-QString writeFailedText(const QString &path)
-{
-    return QStringLiteral("Nach %1 konnte nicht geschrieben werden!\r\rMöglicherweise bestehen keine "
-                          "Schreibrechte des Anwenders.")
-        .arg(path);
-}
-
 enum class Change { None, Made, Failed };
 
 // Sets the key, or removes it when there is no value; an empty section goes with its last key.
@@ -158,15 +171,19 @@ Change changeKey(Ini &ini, const char *section, const char *key, const std::opti
 // Writes the whole file at once; a failure leaves the file as it was.
 Status commit(const QString &path, const std::shared_ptr<Ini> &ini)
 {
+    // The parsed copy holds changes the disk does not have until the file is written.
+    cache().remove(path);
     std::string content;
-    if (ini->Save(content) < 0 || !QDir().mkpath(QFileInfo(path).absolutePath()) ||
-        !writeFileAtomically(path, QByteArray::fromStdString(content))) {
-        // The parsed copy holds changes the disk does not have.
-        cache().remove(path);
-        return Status::failure(writeFailedText(path));
-    }
+    if (ini->Save(content) < 0)
+        return Status::failure(cannotWriteText(path, fileErrorReason(ENOMEM, path)));
+    const QString directory = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(directory))
+        return Status::failure(
+            QStringLiteral("Das Verzeichnis %1 konnte nicht angelegt werden.").arg(directory));
+    if (Status written = writeFileAtomically(path, QByteArray::fromStdString(content)); !written)
+        return written;
     if (const auto stamp = stampOf(path))
-        cache().insert(path, {*stamp, ini});
+        cache().insert(path, {*stamp, {ini, {}}});
     else
         cache().remove(path);
     return {};
@@ -180,6 +197,11 @@ const char *rawValue(const Ini &ini, const QString &section, const QString &key)
 } // namespace
 
 SettingsFile::SettingsFile(QString path) : m_path(std::move(path)) {}
+
+QString SettingsFile::readProblem() const
+{
+    return loadIni(m_path).problem;
+}
 
 QString SettingsFile::readString(const QString &section, const QString &key,
                                  const QString &defaultValue) const
@@ -274,8 +296,8 @@ Status SettingsFile::write(const Batch &batch)
                     .arg(step.section, step.key, m_path));
     }
     Snapshot snapshot = loadIni(m_path);
-    if (!snapshot.usable)
-        return Status::failure(writeFailedText(m_path));
+    if (!snapshot.usable())
+        return Status::failure(snapshot.problem);
 
     bool changed = false;
     for (const Batch::Step &step : batch.m_steps) {
@@ -284,7 +306,7 @@ Status SettingsFile::write(const Batch &batch)
         if (result == Change::Failed) {
             // The parsed copy may hold the changes made before.
             cache().remove(m_path);
-            return Status::failure(writeFailedText(m_path));
+            return Status::failure(cannotWriteText(m_path, fileErrorReason(ENOMEM, m_path)));
         }
         changed = changed || result == Change::Made;
     }

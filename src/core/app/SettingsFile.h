@@ -13,12 +13,20 @@
 // compared without regard to letter case. Every read looks at the file as it is on disk (a
 // missing or unreadable file gives the defaults) and every write reaches the disk at once,
 // through a temporary file, so a failed write never damages what was there.
+//
+// Only a regular file of sane size is read: a pipe, a device or a giant file in its place gives
+// the defaults, and writes are then refused, so that nothing in a file that could not be read is
+// overwritten.
 class SettingsFile
 {
 public:
     explicit SettingsFile(QString path);
 
     const QString &path() const { return m_path; }
+
+    // Why the file exists but could not be read (and its settings read as defaults), to be shown
+    // once; empty when it was read or is not there.
+    QString readProblem() const;
 
     // Absent or empty values give the default.
     QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;

@@ -1,4 +1,5 @@
 #include "app/LoadTextAsUtf8.h"
+#include "QStringPrinter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -44,5 +45,6 @@ TEST(LoadTextAsUtf8, MissingFileIsAnError)
 {
     const Result<LoadedText> loaded = LoadTextAsUtf8(QStringLiteral("/gibt/es/nicht.txt"));
     ASSERT_FALSE(loaded);
-    EXPECT_EQ(loaded.error(), QStringLiteral("Die Datei /gibt/es/nicht.txt konnte nicht gelesen werden."));
+    EXPECT_EQ(loaded.error(), QStringLiteral("Die Datei /gibt/es/nicht.txt konnte nicht gelesen werden. Die "
+                                             "Datei oder das Verzeichnis existiert nicht."));
 }

@@ -1,14 +1,20 @@
 #include "app/SettingsFile.h"
 #include "FileSizeLimit.h"
+#include "QStringPrinter.h"
 #include "TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
 
 namespace {
 
@@ -122,10 +128,9 @@ TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFile)
                                        QString(4096, u'x'));
     }
     ASSERT_FALSE(written);
-    EXPECT_EQ(written.error(),
-              QStringLiteral("Nach %1 konnte nicht geschrieben werden!\r\rMöglicherweise bestehen "
-                             "keine Schreibrechte des Anwenders.")
-                  .arg(path()));
+    EXPECT_EQ(written.error(), QStringLiteral("Die Datei %1 konnte nicht geschrieben werden. Die Datei ist zu "
+                                              "groß für das Dateisystem.")
+                                   .arg(path()));
     EXPECT_EQ(fileContent(), old);
     EXPECT_EQ(settings.readString(QStringLiteral("Start"), QStringLiteral("Lastfilename")),
               QStringLiteral("/alt.dbqbx"));
@@ -163,6 +168,67 @@ TEST_F(SettingsFileTest, GarbledFileGivesWhatCanBeRead)
     ASSERT_TRUE(settings.writeBool(QStringLiteral("Optionen"), QStringLiteral("AskMove"), false));
     EXPECT_FALSE(
         SettingsFile(path()).readBool(QStringLiteral("Optionen"), QStringLiteral("SplashScreen"), true));
+}
+
+TEST_F(SettingsFileTest, SomethingElseInThePlaceOfTheFileGivesTheDefaultsAndIsLeftAlone)
+{
+    const QByteArray place = QFile::encodeName(path());
+    const struct
+    {
+        const char *name;
+        std::function<bool()> make;
+        QString reason;
+    } cases[] = {
+        // A pipe would block the start for good, /dev/zero fill the memory.
+        {"pipe", [&] { return mkfifo(place.constData(), 0600) == 0; }, path() + QStringLiteral(" ist keine Datei.")},
+        {"endless device", [&] { return symlink("/dev/zero", place.constData()) == 0; },
+         path() + QStringLiteral(" ist keine Datei.")},
+        {"giant file", [&] { return WriteTestFile(path()) && truncate(place.constData(), (16 << 20) + 1) == 0; },
+         QStringLiteral("Sie ist größer als 16,00 MB.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path());
+        ASSERT_TRUE(c.make());
+        struct stat before;
+        ASSERT_EQ(lstat(place.constData(), &before), 0);
+
+        SettingsFile settings(path());
+        EXPECT_EQ(settings.readInt(QStringLiteral("Splitter"), QStringLiteral("Number2"), 250), 250);
+        const QString problem = QStringLiteral("Die Datei %1 konnte nicht gelesen werden. %2\r\rEs gelten die "
+                                               "Voreinstellungen; geänderte Einstellungen werden nicht gespeichert.")
+                                    .arg(path(), c.reason);
+        EXPECT_EQ(settings.readProblem(), problem);
+        EXPECT_EQ(settings.writeInt(QStringLiteral("Splitter"), QStringLiteral("Number2"), 260).error(), problem);
+
+        struct stat after;
+        ASSERT_EQ(lstat(place.constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_size, before.st_size);
+    }
+
+    QFile::remove(path());
+    EXPECT_EQ(SettingsFile(path()).readProblem(), QString()) << "a missing file is no problem";
+    putFile("[Start]\nLast=1\n");
+    EXPECT_EQ(SettingsFile(path()).readProblem(), QString());
+}
+
+TEST_F(SettingsFileTest, LongValuesAreReadInLinearTime)
+{
+    QByteArray content("[Start]\n");
+    for (int key = 0; key < 20000; ++key)
+        content += "Key" + QByteArray::number(key) + "=" + QByteArray(100, 'v') + "\n";
+    content += "Lang=" + QByteArray(12 * 1024 * 1024, 'a') + " \t\n[Optionen]\nAskMove=0\n";
+    putFile(content);
+
+    const auto started = std::chrono::steady_clock::now();
+    SettingsFile settings(path());
+    EXPECT_FALSE(settings.readBool(QStringLiteral("Optionen"), QStringLiteral("AskMove"), true));
+    EXPECT_EQ(settings.readString(QStringLiteral("Start"), QStringLiteral("Lang")).size(), 12 * 1024 * 1024);
+    EXPECT_EQ(settings.keys(QStringLiteral("Start")).size(), 20001);
+    // Linear reading takes a fraction of a second even in a sanitizer build; a quadratic step
+    // in it took minutes.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
 }
 
 TEST_F(SettingsFileTest, StoredTextCannotBreakTheFile)
