@@ -1,20 +1,18 @@
 #include "NoteMarks.h"
 
+#include "app/FileOperations.h"
 #include "store/NoteStore.h"
 #include "store/StrictInteger.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 namespace {
 
 const QString MarksExtension = QStringLiteral(".MAK");
 const QString NotANumber = QStringLiteral("Zeile %1 der Markierungsdatei: \"%2\" ist keine gültige Zahl.");
-const QString NotWritten = QStringLiteral("Die Markierungsdatei %1 konnte nicht geschrieben werden:\r%2");
-const QString NotRead = QStringLiteral("Die Markierungsdatei %1 konnte nicht gelesen werden:\r%2");
+// One ID per line: room for two million marked notes, more than any notes file holds.
+constexpr qint64 MaxMarksFileSize = qint64(16) << 20;
 
 TNotiz &noteAt(NoteStore &store, int position)
 {
@@ -115,18 +113,15 @@ QString withMarksExtension(const QString &fileName)
 
 Status save(const NoteCollection &notes, const QString &fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(marksFileText(notes).toUtf8()) < 0 || !file.commit())
-        return Status::failure(NotWritten.arg(QDir::toNativeSeparators(fileName), file.errorString()));
-    return {};
+    return writeFileAtomically(fileName, marksFileText(notes).toUtf8());
 }
 
 Status restore(NoteCollection &notes, const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return Status::failure(NotRead.arg(QDir::toNativeSeparators(fileName), file.errorString()));
-    return restoreFromText(notes, QString::fromUtf8(file.readAll()));
+    const Result<QByteArray> bytes = readRegularFile(fileName, MaxMarksFileSize);
+    if (!bytes)
+        return Status::failure(bytes.error());
+    return restoreFromText(notes, QString::fromUtf8(*bytes));
 }
 
 } // namespace NoteMarks

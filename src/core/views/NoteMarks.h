@@ -37,7 +37,8 @@ Status restoreFromText(NoteCollection &notes, const QString &text);
 QString withMarksExtension(const QString &fileName);
 // Writes the marks file anew; the old file stays intact when writing fails.
 Status save(const NoteCollection &notes, const QString &fileName);
-// Reads a marks file and restores its marks (restoreFromText).
+// Reads a marks file and restores its marks (restoreFromText). Only a regular file of sane size
+// is read.
 Status restore(NoteCollection &notes, const QString &fileName);
 
 } // namespace NoteMarks

@@ -1,9 +1,13 @@
 #include "views/NoteMarks.h"
+#include "QStringPrinter.h"
 #include "store/NoteStore.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <functional>
 #include <vector>
@@ -128,6 +132,29 @@ TEST_F(NoteMarksTest, MarksSurviveTheRoundTripThroughAFile)
     ASSERT_TRUE(NoteMarks::restore(store.notes(), fileName).ok());
     EXPECT_EQ(marks(), QStringLiteral(".*...*"));
     EXPECT_FALSE(NoteMarks::restore(store.notes(), dir.filePath(QStringLiteral("fehlt.MAK"))).ok());
+}
+
+TEST_F(NoteMarksTest, OnlyARegularMarksFileOfSaneSizeIsRead)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.MAK"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString giant = dir.filePath(QStringLiteral("gross.MAK"));
+    {
+        QFile file(giant);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize((16 << 20) + 1));
+    }
+    const QString cannotRead = QStringLiteral("Die Datei %1 konnte nicht gelesen werden. %2");
+    // A pipe must not block the program; a giant file is no list of ours.
+    EXPECT_EQ(NoteMarks::restore(store.notes(), pipe).error(),
+              cannotRead.arg(pipe, pipe + QStringLiteral(" ist keine Datei.")));
+    EXPECT_EQ(NoteMarks::restore(store.notes(), giant).error(),
+              cannotRead.arg(giant, QStringLiteral("Sie ist größer als 16,00 MB.")));
+    EXPECT_EQ(marks(), QStringLiteral(".....*"));
+
+    const Status saved = NoteMarks::save(store.notes(), dir.path());
+    EXPECT_EQ(saved.error(), QStringLiteral("Die Datei %1 konnte nicht geschrieben werden. %1 ist keine Datei.")
+                                 .arg(dir.path()));
 }
 
 TEST(MarksExtensionTest, ReplacesOnlyTheLastExtension)
