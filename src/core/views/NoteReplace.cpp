@@ -2,6 +2,7 @@
 
 #include "Interaction.h"
 #include "store/NoteStore.h"
+#include "store/NotesFileFormat.h"
 #include "store/Scrambler.h"
 
 namespace {
@@ -19,8 +20,12 @@ bool isNumberField(NoteField field)
 QString NoteReplace::Question(const QString &fieldName, const QString &value, const QString &searchText,
                               const QString &replacement)
 {
+    // The value as the user knows it: the stored line breaks (and list entries) start new lines
+    // instead of showing as unprintable characters.
+    QString shownValue = value.left(QuestionValueLength);
+    shownValue.replace(QChar(NotesFileFormat::ListSeparator), QLatin1Char('\n'));
     return QStringLiteral("Soll im Feld \" ") + fieldName + QStringLiteral(" \" mit dem Inhalt ") +
-           QStringLiteral("\r\r") + value.left(QuestionValueLength) + QStringLiteral("\r\n") +
+           QStringLiteral("\r\r") + shownValue + QStringLiteral("\r\n") +
            QStringLiteral("...") + QStringLiteral("\r\r") + QStringLiteral("der Begriff \" ") + searchText +
            QStringLiteral(" \" durch den Begriff \"") + replacement + QStringLiteral(" \" ersetzt werden?");
 }

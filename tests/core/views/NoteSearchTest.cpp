@@ -215,6 +215,22 @@ TEST_F(ReplaceFlow, AScrambledValueIsAskedAboutInPlainAndStaysScrambled)
     EXPECT_EQ(UnscrambleText(store.notes()[3].Notiz, Key), QStringLiteral("neu geheim"));
 }
 
+TEST_F(ReplaceFlow, TheQuestionShowsStoredLineBreaksAsLineBreaksAndTheTextKeepsThem)
+{
+    const QChar lineBreak(0x02);
+    store.notes()[0].Notiz = QStringLiteral("Zutaten:") + lineBreak + QStringLiteral("alt") + lineBreak +
+                             QStringLiteral("250 g Mehl");
+    ui.answer(A::Yes);
+    ui.answer(A::Cancel);
+    run();
+    ASSERT_FALSE(ui.shown().empty());
+    EXPECT_EQ(ui.shown()[0].text,
+              QStringLiteral("Soll im Feld \" Notiz \" mit dem Inhalt \r\rZutaten:\nalt\n250 g Mehl\r\n...\r\r"
+                             "der Begriff \" alt \" durch den Begriff \"neu \" ersetzt werden?"));
+    EXPECT_EQ(store.notes()[0].Notiz, QStringLiteral("Zutaten:") + lineBreak + QStringLiteral("neu") + lineBreak +
+                                          QStringLiteral("250 g Mehl"));
+}
+
 TEST_F(ReplaceFlow, AllFieldsOffersEveryHitFieldButNeverTheNumbers)
 {
     store.notes()[0].Stichwort = QStringLiteral("Alt 1");
