@@ -374,8 +374,8 @@ bool EditorPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_controls.bnMarkAll) {
         // The right button takes the caret to the start instead, with nothing selected.
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton) {
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
             m_controls.memo1->setFocus();
             select(0, 0);
             return true;

@@ -492,9 +492,8 @@ QString CategoryPanel::pathAt(const QPoint &position) const
     return CategoryTree::CategoryPath(nodeOf(m_controls.TVKat->itemAt(position)));
 }
 
-bool CategoryPanel::treeDragEvent(QEvent *event)
+bool CategoryPanel::treeDragEvent(QDropEvent *drop)
 {
-    auto *drop = static_cast<QDropEvent *>(event);
     const QMimeData *data = drop->mimeData();
     const bool notes = data && data->hasFormat(NoteListPanel::RowMimeType);
     const bool category = drop->source() == m_controls.TVKat;
@@ -503,11 +502,11 @@ bool CategoryPanel::treeDragEvent(QEvent *event)
         return true;
     }
     const QString target = pathAt(drop->position().toPoint());
-    if (event->type() == QEvent::DragEnter) {
+    if (drop->type() == QEvent::DragEnter) {
         drop->acceptProposedAction();
         return true;
     }
-    if (event->type() == QEvent::DragMove) {
+    if (drop->type() == QEvent::DragMove) {
         // The paper bin and the resubmissions take neither notes nor categories.
         if (target == CategoryNames::PaperBin || target == CategoryNames::Resubmissions)
             drop->ignore();
@@ -530,9 +529,8 @@ bool CategoryPanel::treeDragEvent(QEvent *event)
     return true;
 }
 
-bool CategoryPanel::treeMouseEvent(QEvent *event)
+bool CategoryPanel::treeMouseEvent(QMouseEvent *press)
 {
-    auto *press = static_cast<QMouseEvent *>(event);
     if (!m_session.hasOpenFile())
         return false;
     QTreeWidgetItem *item = m_controls.TVKat->itemAt(press->position().toPoint());
@@ -553,11 +551,11 @@ bool CategoryPanel::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_controls.TVKat->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            return treeMouseEvent(event);
+            return treeMouseEvent(static_cast<QMouseEvent *>(event));
         case QEvent::DragEnter:
         case QEvent::DragMove:
         case QEvent::Drop:
-            return treeDragEvent(event);
+            return treeDragEvent(static_cast<QDropEvent *>(event));
         default:
             return false;
         }

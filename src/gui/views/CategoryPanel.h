@@ -17,8 +17,10 @@ class Interaction;
 class MainMenu;
 class QAction;
 class QDialog;
+class QDropEvent;
 class QMenu;
 class QMimeData;
+class QMouseEvent;
 class QPoint;
 class QTreeWidgetItem;
 class Session;
@@ -145,8 +147,8 @@ private:
     void updateCategoryMenu();
     void Edit2Change(const QString &text);
     void bnFindNextClick();
-    bool treeMouseEvent(QEvent *event);
-    bool treeDragEvent(QEvent *event);
+    bool treeMouseEvent(QMouseEvent *press);
+    bool treeDragEvent(QDropEvent *drop);
     QString pathAt(const QPoint &position) const;
     bool giveFocus(QWidget *widget) const;
 
