@@ -1,5 +1,6 @@
 #include "app/AppSettings.h"
 #include "app/Directories.h"
+#include "app/FileSizeSignal.h"
 #include "app/MainWindow.h"
 #include "app/Tfrm_Splash.h"
 
@@ -13,6 +14,7 @@
 
 int main(int argc, char **argv)
 {
+    IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     // The pictures live in the static GUI library; without this the linker drops them.
     Q_INIT_RESOURCE(resources);

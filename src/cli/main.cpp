@@ -4,6 +4,7 @@
 #include "TerminalInteraction.h"
 #include "app/AppSettings.h"
 #include "app/Directories.h"
+#include "app/FileSizeSignal.h"
 #include "app/Session.h"
 #include "store/NoteStore.h"
 #include "store/NotesFileLoader.h"
@@ -75,6 +76,7 @@ int resave(const NoteStore &store, const QString &target)
 
 int main(int argc, char **argv)
 {
+    IgnoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quillbox"));
 
