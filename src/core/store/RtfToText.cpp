@@ -81,6 +81,7 @@ public:
         parseGroup(out, 0);
         if (m_failed)
             return std::nullopt;
+        replaceLoneSurrogates(out);
         return out;
     }
 
@@ -194,6 +195,12 @@ private:
             ++m_pos;
         const QStringView word = QStringView(m_text).sliced(wordStart, m_pos - wordStart);
         const std::optional<qint64> parameter = readParameter();
+        if (word == u"u") {
+            parseUnicodeCharacter(out, parameter);
+            return;
+        }
+        if (word == u"uc")
+            m_fallbackLength = std::max<qint64>(parameter.value_or(1), 0);
 
         if (has(m_pos) && m_text[m_pos] == u'{') {
             QString dropped;
@@ -211,10 +218,6 @@ private:
             out.append(u"\r\n");
         } else if (word == u"tab") {
             out.append(u'\t');
-        } else if (word == u"u") {
-            // Characters 1040 ... 1103 are given the codes 192 ... 255; others have no place here.
-            const bool mapped = parameter && *parameter >= 1040 && *parameter <= 1103;
-            out.append(mapped ? QChar(char16_t(192 + *parameter - 1040)) : QChar(u'?'));
         } else if (word == u"colortbl") {
             trailing = {};
         }
@@ -223,6 +226,46 @@ private:
         const bool fontTableEntry = trailing.endsWith(u';') && has(m_pos) && m_text[m_pos] == u'}';
         if (!fontTableEntry)
             out.append(trailing);
+    }
+
+    // After "\uN": the character U+N, then the fallback that writers put behind it for readers
+    // without Unicode: as many characters as the last "\ucN" said (one by default), a "\'xx"
+    // counting as one. A group or a control word ends the fallback early. Only a blank after the
+    // number is its delimiter; any other character already belongs to the fallback.
+    void parseUnicodeCharacter(QString &out, std::optional<qint64> parameter)
+    {
+        if (parameter) {
+            // The number is a signed 16-bit value: characters above U+7FFF are written negative.
+            const qint64 code = *parameter < 0 ? *parameter + 0x10000 : *parameter;
+            out.append(code >= 0 && code <= 0xFFFF ? QChar(char16_t(code)) : QChar(u'?'));
+        }
+        if (has(m_pos) && m_text[m_pos] == u' ')
+            ++m_pos;
+        for (qint64 skipped = 0; skipped < m_fallbackLength && has(m_pos); ++skipped) {
+            const QChar c = m_text[m_pos];
+            if (c == u'{' || c == u'}')
+                return;
+            if (c == u'\\') {
+                if (!has(m_pos + 1) || m_text[m_pos + 1] != u'\'')
+                    return;
+                m_pos = std::min(m_pos + 4, m_text.size());
+                continue;
+            }
+            ++m_pos;
+        }
+    }
+
+    // Characters beyond U+FFFF come as two "\uN" of a surrogate pair and join by themselves; a
+    // half pair on its own is no character and would not survive saving.
+    static void replaceLoneSurrogates(QString &text)
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                ++i;
+            else if (c.isSurrogate())
+                text[i] = QChar::ReplacementCharacter;
+        }
     }
 
     // An optional "-" and the digits after it; nullopt without digits. Overlong numbers saturate
@@ -244,6 +287,7 @@ private:
 
     const QString &m_text;
     qsizetype m_pos = 0;
+    qint64 m_fallbackLength = 1;
     bool m_failed = false;
 };
 

@@ -14,21 +14,27 @@ const QString RichEditNote = QStringLiteral(
     "zweite\\tab Spalte\\par\r\n"
     "}\r\n");
 
+struct Case
+{
+    QString rtf;
+    QString text;
+};
+
+template <std::size_t N>
+void expectConversions(const Case (&cases)[N])
+{
+    for (const Case &c : cases)
+        EXPECT_EQ(RtfToText(c.rtf), c.text) << qPrintable(c.rtf);
+}
+
 TEST(RtfToTextTest, KeepsCharactersAndLineBreaksOfFormattedText)
 {
-    struct Case
-    {
-        QString rtf;
-        QString text;
-    };
     const Case cases[] = {
         {RichEditNote, QStringLiteral("Grüße an alle\r\nZeile 2 mit Farbe\r\nzweite\tSpalte\r\n")},
         {QStringLiteral("{\\rtf1 \\'c4\\'d6\\'dc\\'DF\\'e4\\'f6\\'fc}"), QStringLiteral("ÄÖÜßäöü")},
         // Other codes are Windows-1252 characters as well.
         {QStringLiteral("{\\rtf1 5 \\'80, 20\\'b0, \\'a7 3, Caf\\'e9}"),
          QStringLiteral("5 €, 20°, § 3, Café")},
-        // \uN: 1040 ... 1103 become 192 ... 255, the character after the number is its delimiter.
-        {QStringLiteral("{\\rtf1 x\\u1092?y\\u1040 z\\u8364?\\u-3913?}"), QStringLiteral("xôyÀz??")},
         // Font names end with ";" before the entry's closing brace and are dropped.
         {QStringLiteral("{\\rtf1 {\\fonttbl {\\f0 Arial;}{\\f1\\fnil Courier New;}}\\f0 Text}"),
          QStringLiteral("Text")},
@@ -45,8 +51,28 @@ TEST(RtfToTextTest, KeepsCharactersAndLineBreaksOfFormattedText)
         // Text after the closing brace of the outer group is not part of the note.
         {QStringLiteral("{\\rtf1 a}b{c}"), QStringLiteral("a")},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(RtfToText(c.rtf), c.text) << qPrintable(c.rtf);
+    expectConversions(cases);
+}
+
+// \uN is the character U+N; the fallback behind it for readers without Unicode is skipped.
+TEST(RtfToTextTest, UnicodeCharactersKeepTheirMeaning)
+{
+    const Case cases[] = {
+        {QStringLiteral("{\\rtf1 gr\\u252\\'fcn}"), QStringLiteral("grün")},
+        {QStringLiteral("{\\rtf1 5 \\u8364? netto}"), QStringLiteral("5 € netto")},
+        {QStringLiteral("{\\rtf1 \\uc0\\u252 n}"), QStringLiteral("ün")},
+        // A character beyond U+FFFF: a surrogate pair, written as negative numbers.
+        {QStringLiteral("{\\rtf1 \\u-10179?\\u-8704?}"), QStringLiteral("\U0001F600")},
+        {QStringLiteral("{\\rtf1 \\u1040\\'c0\\u1041\\'c1}"), QStringLiteral("АБ")},
+        // Two fallback characters, one of them a "\'xx"; the third character is text again.
+        {QStringLiteral("{\\rtf1 \\uc2\\u8364\\'80Xy}"), QStringLiteral("€y")},
+        // A control word or a group ends the fallback early.
+        {QStringLiteral("{\\rtf1 \\uc3\\u252\\par x}"), QStringLiteral("ü\r\nx")},
+        {QStringLiteral("{\\rtf1 a\\u}"), QStringLiteral("a")},
+        // Half a surrogate pair is no character.
+        {QStringLiteral("{\\rtf1 \\u-10179?x}"), QStringLiteral("\uFFFDx")},
+    };
+    expectConversions(cases);
 }
 
 TEST(RtfToTextTest, ReturnsTextThatIsNotFormattedUnchanged)
