@@ -6,8 +6,7 @@
 #include "Scrambler.h"
 #include "StoreTexts.h"
 #include "TextBlockEntry.h"
-
-#include <QSaveFile>
+#include "app/AtomicFile.h"
 
 using NotesFileFormat::Section;
 
@@ -48,10 +47,9 @@ Result<SaveReport> NotesFileWriter::save(const QString &fileName) const
 
     for (const NotesFileEncoding encoding :
          {NotesFileEncoding::Windows1252, NotesFileEncoding::Utf8WithBom}) {
-        // Unbuffered, so that a short write (a full disk) shows at once; the sink writes large
-        // pieces anyway. A buffered QSaveFile can lose such an error on its way to commit().
-        QSaveFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        // The file keeps its rights, owner and group; a symlinked notes file stays a link.
+        AtomicFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly))
             return Result<SaveReport>::failure(StoreTexts::cannotSave(fileName, file.errorString()));
         NotesFileSink sink(&file, encoding, scramblePassword());
         writeLines(sink);

@@ -1,0 +1,146 @@
+// The copies made beside a notes file (the daily backup, the copy of an old version) and the saved
+// file itself keep what the user set up, and a link planted where a copy goes cannot redirect it.
+#include "PinnedClock.h"
+#include "StoreTestSupport.h"
+#include "store/NotesFileSaver.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace StoreTest;
+
+namespace {
+
+const QDateTime Today(QDate(2024, 5, 10), QTime(12, 0));
+const QDateTime Yesterday(QDate(2024, 5, 9), QTime(12, 0));
+
+struct stat statusOf(const QString &path)
+{
+    struct stat info = {};
+    lstat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
+bool makeLink(const QString &target, const QString &link)
+{
+    return symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
+}
+
+bool setRights(const QString &path, mode_t mode)
+{
+    return chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+bool setModified(const QString &path, const QDateTime &when)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.setFileTime(when, QFileDevice::FileModificationTime);
+}
+
+class NotesFileCopies : public ::testing::Test
+{
+protected:
+    Result<SavedNotesFile> save(const QString &fileName)
+    {
+        store.notes()[store.createNote()].Stichwort = QStringLiteral("Geheim");
+        return NotesFileSaver(store).save(fileName);
+    }
+
+    PinnedClock clock{Today};
+    LoadRig rig;
+    NoteStore &store = rig.store;
+    const QString file = rig.path("notes.dbqbx");
+    const QString backup = rig.path("notes.bak");
+    const QString victim = rig.path("authorized_keys");
+};
+
+} // namespace
+
+TEST_F(NotesFileCopies, APlantedBackupLinkIsReplacedAndItsTargetLeftAlone)
+{
+    ASSERT_TRUE(WriteTestFile(victim, "fremd"));
+    ASSERT_TRUE(setModified(victim, Yesterday)); // so the backup is due for its daily refresh
+    ASSERT_TRUE(save(file).ok());
+    ASSERT_TRUE(QFile::remove(backup));
+
+    // A link to a file (refreshed before writing) and a dangling one (made after writing).
+    for (const QString &target : {victim, rig.path("fehlt")}) {
+        SCOPED_TRACE(target.toStdString());
+        QFile::remove(backup);
+        ASSERT_TRUE(makeLink(target, backup));
+        const Result<SavedNotesFile> saved = save(file);
+        ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+        EXPECT_TRUE(saved->backupProblem.isEmpty()) << saved->backupProblem.toStdString();
+        EXPECT_TRUE(S_ISREG(statusOf(backup).st_mode));
+        EXPECT_TRUE(TestFileBytes(backup).contains("Geheim"));
+    }
+    EXPECT_EQ(TestFileBytes(victim), QByteArray("fremd"));
+    EXPECT_FALSE(QFileInfo::exists(rig.path("fehlt")));
+}
+
+TEST_F(NotesFileCopies, TheBackupIsNoMoreReadableThanTheNotesFile)
+{
+    for (const mode_t rights : {mode_t(0600), mode_t(0640)}) {
+        SCOPED_TRACE(rights);
+        QFile::remove(backup);
+        ASSERT_TRUE(WriteTestFile(file, "alt"));
+        ASSERT_TRUE(setRights(file, rights));
+        ASSERT_TRUE(save(file).ok());
+        EXPECT_EQ(statusOf(file).st_mode & 07777, rights);
+        EXPECT_EQ(statusOf(backup).st_mode & 07777, rights);
+    }
+}
+
+TEST_F(NotesFileCopies, ASymlinkedNotesFileStaysALinkAndKeepsOwnerAndGroup)
+{
+    const QString real = rig.path("echt.dbqbx");
+    ASSERT_TRUE(WriteTestFile(real, "alt"));
+    ASSERT_TRUE(setRights(real, 0600));
+    const bool root = geteuid() == 0;
+    if (root)
+        ASSERT_EQ(chown(QFile::encodeName(real).constData(), 4321, 4322), 0);
+    ASSERT_TRUE(makeLink(real, file));
+
+    ASSERT_TRUE(save(file).ok());
+    EXPECT_TRUE(S_ISLNK(statusOf(file).st_mode));
+    EXPECT_TRUE(TestFileBytes(real).contains("Geheim"));
+    const struct stat info = statusOf(real);
+    EXPECT_EQ(info.st_mode & 07777, mode_t(0600));
+    if (root) {
+        EXPECT_EQ(info.st_uid, uid_t(4321));
+        EXPECT_EQ(info.st_gid, gid_t(4322));
+    }
+}
+
+TEST_F(NotesFileCopies, TheOldVersionCopyReplacesAPlantedLinkAndTakesTheOriginalsRights)
+{
+    const QString old = rig.path("x.hdb");
+    const QString copy = rig.path("x-alt.hdb");
+    const QByteArray original = TestFileBytes(FixturePath("v25.hdb"));
+    ASSERT_TRUE(WriteTestFile(old, original));
+    ASSERT_TRUE(setRights(old, 0600));
+    ASSERT_TRUE(WriteTestFile(victim, "fremd"));
+    ASSERT_TRUE(makeLink(victim, copy));
+
+    ASSERT_TRUE(rig.loader.load(old).loaded);
+    EXPECT_EQ(TestFileBytes(victim), QByteArray("fremd"));
+    EXPECT_TRUE(S_ISREG(statusOf(copy).st_mode));
+    EXPECT_EQ(statusOf(copy).st_mode & 07777, mode_t(0600));
+    EXPECT_EQ(TestFileBytes(copy), original);
+}
+
+TEST_F(NotesFileCopies, ATargetThatIsNoFileIsRefusedWithTheReason)
+{
+    // A device or pipe in the notes file's place must not be swapped for a regular file.
+    const QString pipe = rig.path("pipe.dbqbx");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const Result<SavedNotesFile> saved = save(pipe);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.error().contains(pipe + QStringLiteral(" ist keine Datei."))) << saved.error().toStdString();
+    EXPECT_TRUE(S_ISFIFO(statusOf(pipe).st_mode));
+}
