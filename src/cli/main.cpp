@@ -60,11 +60,6 @@ int resave(const NoteStore &store, const QString &target)
         PrintText(stderr, saved.error() + u'\n');
         return FileFailed;
     }
-    if (!saved->charactersLostByScrambling.isEmpty())
-        PrintText(stderr,
-                QStringLiteral("Achtung: Diese Zeichen konnten nicht verschlüsselt werden und fehlen in der "
-                               "Datei: %1\n")
-                    .arg(saved->charactersLostByScrambling));
     if (saved->encoding == NotesFileEncoding::Utf8WithBom)
         PrintText(stderr,
                 QStringLiteral("Hinweis: Die Datei enthält Zeichen außerhalb von Windows-1252 und wurde "

@@ -67,30 +67,4 @@ inline const QString SavedUnderConditions =
 inline const QString WholeFileNeedsPassword =
     QStringLiteral("Diese Option setzt voraus, dass Sie ein Passwort angelegt haben.");
 
-inline QString privateTextsNotScramblable(const QString &characters)
-{
-    return QStringLiteral(
-               "Das Passwort wurde nicht festgelegt: Notizen mit Sichtschutz enthalten Zeichen, die "
-               "bei der Verschlüsselung verloren gingen (%1). Bitte entfernen oder ersetzen Sie diese "
-               "Zeichen zuerst.")
-        .arg(characters);
-}
-
-inline QString wholeFileNotScramblable(const QString &characters)
-{
-    return QStringLiteral(
-               "Die ganze Datei kann nicht verschlüsselt werden: Die Datei enthält Zeichen, die bei der "
-               "Verschlüsselung verloren gingen (%1). Bitte entfernen oder ersetzen Sie diese Zeichen "
-               "zuerst.")
-        .arg(characters);
-}
-
-// Shown after loading or saving when scrambling could not keep some characters.
-inline QString charactersLost(const QString &characters)
-{
-    return QStringLiteral("Folgende Zeichen lassen sich nicht verschlüsseln und konnten in den geschützten "
-                          "Texten nicht erhalten werden:\r\r%1\r\rBitte prüfen Sie die betroffenen Notizen.")
-        .arg(characters);
-}
-
 } // namespace FileCommandTexts

@@ -57,14 +57,7 @@ bool FileCommands::load(const QString &path)
     store.setCurrentIndex(store.view().count() > 0 ? store.RowToIndex(0) : 0);
     m_hooks.afterLoad();
     m_session.notifyFileChanged();
-    warnLostCharacters(outcome.charactersLostByScrambling);
     return true;
-}
-
-void FileCommands::warnLostCharacters(const QString &characters)
-{
-    if (!characters.isEmpty())
-        m_interaction.warn(FileCommandTexts::charactersLost(characters));
 }
 
 Status FileCommands::save()
@@ -204,7 +197,6 @@ Status FileCommands::writeTo(const QString &fileName)
         m_interaction.warn(FileCommandTexts::backupFailed(saved->backupProblem));
     m_session.setFileSize(saved->report.fileSize);
     m_session.setModified(false);
-    warnLostCharacters(saved->report.charactersLostByScrambling);
     return {};
 }
 

@@ -91,9 +91,6 @@ public:
 private:
     // Writes the collection to `fileName`: backup, hooks, size, modified flag.
     Status writeTo(const QString &fileName);
-    // Tells which characters scrambling could not carry (private texts scrambled while loading, a
-    // wholly scrambled file when saving); nothing when none were lost.
-    void warnLostCharacters(const QString &characters);
     // The name dialog of save as and save a copy; nullopt when cancelled. `changeExtension` gives the
     // chosen name the extension ".dbqbx".
     std::optional<QString> askTargetName(const QString &caption, const QString &untitledDirectory,

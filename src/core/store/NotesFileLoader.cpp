@@ -156,10 +156,8 @@ bool NotesFileLoader::loadVersionedFile(NotesFileLineReader &lines, VersionHeade
     NotesFileReader reader(lines, m_store);
     reader.readSections(*records, notesFromStart, wholeFile ? password : QString());
     reportInvalidLines(reader.invalidLines());
-    if (records->changedContent()) {
+    if (records->changedContent())
         m_store.setModified(true);
-        m_outcome.charactersLostByScrambling = records->charactersLostByScrambling();
-    }
 
     if (m_store.hasOldVersionCopy())
         makeOldVersionCopy();

@@ -23,8 +23,6 @@ struct LoadOutcome
     bool addToReopenList = false;
     bool oldVersionCopyMade = false; // the "-alt.hdb" copy beside the file
     qint64 fileSize = -1;
-    // Characters that scrambling the plain private texts of the file could not carry.
-    QString charactersLostByScrambling;
 };
 
 // Loads one notes file into the (emptied) store: the version checks, the password of a wholly

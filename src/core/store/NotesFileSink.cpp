@@ -38,7 +38,7 @@ QString lineSafe(QStringView text, QChar lineBreak)
 
 } // namespace
 
-NotesFileSink::NotesFileSink(QIODevice *device, NotesFileEncoding encoding, QString scramblePassword)
+NotesFileSink::NotesFileSink(QIODevice &device, NotesFileEncoding encoding, QString scramblePassword)
     : m_device(device), m_encoding(encoding), m_scramblePassword(std::move(scramblePassword))
 {
     m_bytes.reserve(PieceSize + PieceSize / 4);
@@ -65,7 +65,6 @@ void NotesFileSink::appendValue(QStringView text, QChar lineBreak)
 void NotesFileSink::endLine()
 {
     if (!m_firstLine && !m_scramblePassword.isEmpty()) {
-        m_lost.add(CharactersLostByScrambling(m_line));
         encode(ScrambleLine(m_line, m_scramblePassword));
         m_line.clear();
     }
@@ -80,7 +79,7 @@ Status NotesFileSink::finish()
     flush();
     if (m_failed)
         return Status::failure(
-            QStringLiteral("Nicht alle Daten konnten geschrieben werden (%1).").arg(m_device->errorString()));
+            QStringLiteral("Nicht alle Daten konnten geschrieben werden (%1).").arg(m_device.errorString()));
     return {};
 }
 
@@ -128,8 +127,8 @@ void NotesFileSink::flush()
     // Every piece ends with a line end, so no UTF-8 sequence can straddle two pieces.
     if (m_encoding == NotesFileEncoding::Windows1252 && m_mayReadAsUtf8 && m_highBytes)
         m_mayReadAsUtf8 = QByteArrayView(m_bytes).isValidUtf8();
-    if (m_device && !m_unencodable) {
-        if (m_device->write(m_bytes) != m_bytes.size())
+    if (!m_unencodable) {
+        if (m_device.write(m_bytes) != m_bytes.size())
             m_failed = true;
         else
             m_written += m_bytes.size();

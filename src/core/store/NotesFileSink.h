@@ -1,6 +1,5 @@
 #pragma once
 
-#include "LostCharacters.h"
 #include "NotesFileEncoding.h"
 #include "app/Result.h"
 
@@ -21,8 +20,7 @@
 class NotesFileSink
 {
 public:
-    // `device` null: nothing is written, the sink only looks at the text.
-    NotesFileSink(QIODevice *device, NotesFileEncoding encoding, QString scramblePassword);
+    NotesFileSink(QIODevice &device, NotesFileEncoding encoding, QString scramblePassword);
 
     // Fixed text and separators, as they are.
     void append(QStringView text);
@@ -36,8 +34,6 @@ public:
 
     // Only meaningful for Windows-1252 and after finish().
     bool needsUtf8() const { return m_unencodable || (m_mayReadAsUtf8 && m_highBytes); }
-    // Characters that whole-file scrambling dropped or could not carry back; each once.
-    const QString &charactersLostByScrambling() const { return m_lost.text(); }
     qint64 bytesWritten() const { return m_written; }
 
 private:
@@ -45,7 +41,7 @@ private:
     void encodeWin1252(QStringView text);
     void flush();
 
-    QIODevice *m_device;
+    QIODevice &m_device;
     NotesFileEncoding m_encoding;
     QString m_scramblePassword;
     QStringEncoder m_utf8{QStringEncoder::Utf8};
@@ -57,5 +53,4 @@ private:
     bool m_mayReadAsUtf8 = true;
     bool m_failed = false;
     qint64 m_written = 0;
-    LostCharacters m_lost;
 };

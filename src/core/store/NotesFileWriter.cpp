@@ -51,7 +51,7 @@ Result<SaveReport> NotesFileWriter::save(const QString &fileName) const
         AtomicFile file(fileName);
         if (!file.open(QIODevice::WriteOnly))
             return Result<SaveReport>::failure(StoreTexts::cannotSave(fileName, file.errorString()));
-        NotesFileSink sink(&file, encoding, scramblePassword());
+        NotesFileSink sink(file, encoding, scramblePassword());
         writeLines(sink);
         if (Status finished = sink.finish(); !finished)
             return Result<SaveReport>::failure(StoreTexts::cannotSave(fileName, finished.error()));
@@ -59,7 +59,7 @@ Result<SaveReport> NotesFileWriter::save(const QString &fileName) const
             continue; // the temporary file is dropped; the target was never touched
         if (!file.commit())
             return Result<SaveReport>::failure(StoreTexts::cannotSave(fileName, file.errorString()));
-        return SaveReport{encoding, sink.bytesWritten(), sink.charactersLostByScrambling()};
+        return SaveReport{encoding, sink.bytesWritten()};
     }
     Q_UNREACHABLE();
     return Result<SaveReport>::failure(QString());
@@ -67,18 +67,9 @@ Result<SaveReport> NotesFileWriter::save(const QString &fileName) const
 
 Status NotesFileWriter::write(QIODevice &device, NotesFileEncoding encoding) const
 {
-    NotesFileSink sink(&device, encoding, scramblePassword());
+    NotesFileSink sink(device, encoding, scramblePassword());
     writeLines(sink);
     return sink.finish();
-}
-
-QString NotesFileWriter::charactersLostByScrambling() const
-{
-    if (scramblePassword().isEmpty())
-        return {};
-    NotesFileSink sink(nullptr, NotesFileEncoding::Utf8WithBom, scramblePassword());
-    writeLines(sink);
-    return sink.charactersLostByScrambling();
 }
 
 QString NotesFileWriter::scramblePassword() const

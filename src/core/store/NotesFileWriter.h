@@ -14,8 +14,6 @@ struct SaveReport
 {
     NotesFileEncoding encoding = NotesFileEncoding::Windows1252;
     qint64 fileSize = 0;
-    // Characters that whole-file scrambling could not carry; they are missing from the file.
-    QString charactersLostByScrambling;
 };
 
 // Writes the open file in the current layout (version 40): the header with the live-note count and
@@ -35,10 +33,6 @@ public:
 
     // Writes the lines in the given encoding to any device.
     Status write(QIODevice &device, NotesFileEncoding encoding) const;
-
-    // The characters that saving would drop because whole-file scrambling cannot carry them; empty
-    // when the file is not wholly scrambled. Lets the caller warn before it saves.
-    QString charactersLostByScrambling() const;
 
 private:
     void writeLines(NotesFileSink &sink) const;

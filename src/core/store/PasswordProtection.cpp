@@ -2,8 +2,6 @@
 
 #include "FileCommands.h"
 #include "Interaction.h"
-#include "LostCharacters.h"
-#include "NotesFileWriter.h"
 #include "StoreTexts.h"
 #include "Scrambler.h"
 #include "app/Session.h"
@@ -62,16 +60,6 @@ Status PasswordProtection::applyNewPassword(const QString &newTyped)
         return !oldStored.isEmpty() && note.Notiz.startsWith(ScrambledPrefix);
     };
 
-    // Texts scrambled for the first time would lose what scrambling cannot carry; better no
-    // password than a damaged note.
-    LostCharacters lost;
-    for (const TNotiz &note : store.notes()) {
-        if (!isScrambled(note) && IsPrivate(note))
-            lost.add(CharactersLostByScrambling(note.Notiz));
-    }
-    if (!lost.text().isEmpty())
-        return Status::failure(FileCommandTexts::privateTextsNotScramblable(lost.text()));
-
     // The paper bin is re-keyed too: a note restored later must be readable with the password
     // that is valid then.
     NoteCollection &notes = store.notes();
@@ -114,16 +102,7 @@ bool PasswordProtection::setWholeFile(bool on)
         m_interaction.inform(FileCommandTexts::WholeFileNeedsPassword);
         return false;
     }
-    const bool wasOn = store.isWholeFile();
     store.setWholeFile(on);
-    if (on) {
-        const QString lost = NotesFileWriter(store).charactersLostByScrambling();
-        if (!lost.isEmpty()) {
-            store.setWholeFile(wasOn);
-            m_interaction.warn(FileCommandTexts::wholeFileNotScramblable(lost));
-            return false;
-        }
-    }
     m_session.markModified();
     WarnOnFailure(m_interaction, saveAndConfirm(FileCommandTexts::SavedUnderConditions));
     return true;

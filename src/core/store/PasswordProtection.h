@@ -43,15 +43,14 @@ public:
     PasswordProtection(Session &session, Interaction &interaction, FileCommands &commands);
 
     // After the dialog confirmed: scrambled texts are re-keyed to the new password and plain private
-    // texts scrambled with it, then the file is saved and "Datei wurde gespeichert!" shown. Refused,
-    // with nothing changed, when a private text holds characters scrambling cannot carry. Returns
-    // the refusal or the save's status (a failure without text: the name dialog was cancelled).
+    // texts scrambled with it, then the file is saved and "Datei wurde gespeichert!" shown. Returns
+    // the save's status (a failure without text: the name dialog was cancelled).
     Status applyNewPassword(const QString &newTyped);
     // Switching the protection off after a warning question and the password check: every scrambled
     // text becomes plain, the password is cleared and the file saved. True when it was removed.
     bool removePassword();
-    // The whole-file option: needs a password; the file is saved at once. Refused when the file holds
-    // characters that scrambling the whole file could not carry. True when the flag now equals `on`.
+    // The whole-file option: needs a password; the file is saved at once. True when the flag now
+    // equals `on`.
     bool setWholeFile(bool on);
 
 private:

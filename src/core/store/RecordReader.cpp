@@ -43,7 +43,6 @@ void RecordReader::scramblePlainPrivateText(TNotiz &note)
 {
     if (m_setup.storedPassword.isEmpty() || !IsPrivate(note) || note.Notiz.startsWith(ScrambledPrefix))
         return;
-    m_lost.add(CharactersLostByScrambling(note.Notiz));
     note.Notiz = ScrambleText(note.Notiz, m_setup.storedPassword);
     m_changedContent = true;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "DataLine.h"
-#include "LostCharacters.h"
 #include "TNotiz.h"
 
 #include <QList>
@@ -33,8 +32,6 @@ public:
 
     // Set when a note was changed on the way in (plain private texts of a password file scrambled).
     bool changedContent() const { return m_changedContent; }
-    // Characters that scrambling could not carry; each once.
-    const QString &charactersLostByScrambling() const { return m_lost.text(); }
 
 protected:
     explicit RecordReader(Setup setup) : m_setup(std::move(setup)) {}
@@ -55,7 +52,6 @@ private:
     Setup m_setup;
     QSet<QString> m_shared;
     bool m_changedContent = false;
-    LostCharacters m_lost;
 };
 
 // Versions 1.x (files without a version header) and 2: old line-break and file-link forms.

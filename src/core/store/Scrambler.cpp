@@ -2,9 +2,8 @@
 
 #include "Win1252.h"
 
-#include <QSet>
-
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -44,12 +43,97 @@ private:
     std::size_t m_step = 0;
 };
 
+// The byte shift cannot carry every character. Scrambling shifts the bytes 32 ... 254 and leaves
+// the others; unscrambling shifts 31 ... 255 back, so the bytes 31 and 255 ("ÿ") do not come back,
+// and a character without a Windows-1252 code has no byte at all. Such a character travels as the
+// escape mark followed by its code point in six hexadecimal digits. The mark is scrambled into the
+// one value of its step that shifting a real byte never gives: 32 where the step adds one (31 stays
+// 31, 32 becomes 33), 254 where it subtracts one (255 stays 255, 254 becomes 253). Unscrambling
+// turns exactly these values, and no others, into 31 and 255. So a 31 or 255 in an unscrambled
+// text is always a mark: no text scrambled by an earlier version holds one, and a user's own 0x1F
+// or "ÿ" is escaped like any other character the shift cannot carry.
+constexpr uchar EscapeMark = 31;
+constexpr uchar OtherEscapeMark = 255;
+constexpr int EscapeDigits = 6;
+constexpr char HexDigits[] = "0123456789ABCDEF";
+
+bool isEscapeMark(uchar byte)
+{
+    return byte == EscapeMark || byte == OtherEscapeMark;
+}
+
+// The bytes the shift is applied to: the Windows-1252 bytes of the text, with every character the
+// shift cannot carry escaped. A text without such characters gives exactly its Windows-1252 bytes.
+QByteArray carriedBytes(QStringView plain)
+{
+    QByteArray bytes;
+    bytes.reserve(plain.size());
+    Win1252::visitCharacters(plain, [&bytes](char32_t codePoint, std::optional<uchar> byte) {
+        if (byte && !isEscapeMark(*byte)) {
+            bytes.append(char(*byte));
+            return true;
+        }
+        bytes.append(char(EscapeMark));
+        for (int digit = EscapeDigits - 1; digit >= 0; --digit)
+            bytes.append(HexDigits[(codePoint >> (4 * digit)) & 0xF]);
+        return true;
+    });
+    return bytes;
+}
+
+int hexValue(char digit)
+{
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    if (digit >= 'A' && digit <= 'F')
+        return digit - 'A' + 10;
+    return -1;
+}
+
+// The code point of the escape whose mark stands at `mark`, if a complete one stands there.
+std::optional<char32_t> escapedCodePoint(const QByteArray &bytes, qsizetype mark)
+{
+    if (mark + EscapeDigits >= bytes.size())
+        return std::nullopt;
+    char32_t codePoint = 0;
+    for (qsizetype i = mark + 1; i <= mark + EscapeDigits; ++i) {
+        const int value = hexValue(bytes[i]);
+        if (value < 0)
+            return std::nullopt;
+        codePoint = codePoint * 16 + char32_t(value);
+    }
+    if (codePoint > 0x10FFFF)
+        return std::nullopt;
+    return codePoint;
+}
+
+// The text of unscrambled bytes, escapes decoded. A mark without a complete escape behind it (a
+// text damaged or unscrambled with another key) is taken as its byte, as earlier versions did.
+QString decodeCarriedBytes(const QByteArray &bytes)
+{
+    if (std::none_of(bytes.begin(), bytes.end(), [](char byte) { return isEscapeMark(uchar(byte)); }))
+        return Win1252::decode(bytes);
+    QString text;
+    text.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const uchar byte = uchar(bytes[i]);
+        const std::optional<char32_t> escaped = isEscapeMark(byte) ? escapedCodePoint(bytes, i) : std::nullopt;
+        if (escaped) {
+            Win1252::appendCodePoint(text, *escaped);
+            i += EscapeDigits;
+        } else {
+            text.append(QChar(Win1252::toChar(byte)));
+        }
+    }
+    return text;
+}
+
 // Shifts byte k by the key character of step k and writes the result in reverse order. Bytes
-// below 32 and 255 stay as they are, so the result lies in 31 ... 255 and no control character
-// (separators, line breaks as 0x02) ever changes.
+// below 32 and 255 stay as they are, so no control character (separators, line breaks as 0x02)
+// ever changes.
 QString scramble(QStringView plain, const QByteArray &key)
 {
-    const QByteArray in = Win1252::encode(plain);
+    const QByteArray in = carriedBytes(plain);
     const qsizetype size = in.size();
     QByteArray out(size, Qt::Uninitialized);
     char *last = out.data() + size - 1;
@@ -57,7 +141,9 @@ QString scramble(QStringView plain, const QByteArray &key)
     for (qsizetype k = 0; k < size; ++k) {
         int byte = uchar(in[k]);
         const int shift = keyStream.nextShift();
-        if (byte >= 32 && byte <= 254)
+        if (byte == EscapeMark)
+            byte = shift > 0 ? 32 : 254;
+        else if (byte >= 32 && byte <= 254)
             byte += shift;
         last[-k] = char(byte);
     }
@@ -80,7 +166,7 @@ QString unscramble(QStringView scrambled, const QByteArray &key)
             byte = (byte - shift) & 0xFF;
         result[step] = char(byte);
     }
-    return Win1252::decode(out);
+    return decodeCarriedBytes(out);
 }
 
 } // namespace
@@ -116,10 +202,10 @@ bool PasswordMatches(const QString &typed, const QString &storedPassword)
 
 QString ScrambleText(const QString &storedForm, const QString &storedPassword)
 {
-    const QByteArray key = keyOf(storedPassword);
-    if (key.isEmpty() || storedForm.startsWith(ScrambledPrefix))
+    if (storedForm.startsWith(ScrambledPrefix))
         return storedForm;
-    return ScrambledPrefix.toString() + scramble(storedForm, key);
+    const QByteArray key = keyOf(storedPassword);
+    return key.isEmpty() ? storedForm : ScrambledPrefix.toString() + scramble(storedForm, key);
 }
 
 QString UnscrambleText(const QString &text, const QString &storedPassword)
@@ -140,19 +226,4 @@ QString UnscrambleLine(const QString &line, const QString &storedPassword)
 {
     const QByteArray key = keyOf(storedPassword);
     return key.isEmpty() ? line : unscramble(line, key);
-}
-
-QString CharactersLostByScrambling(const QString &text)
-{
-    QString lost;
-    QSet<char32_t> seen;
-    Win1252::visitCharacters(text, [&](char32_t codePoint, std::optional<uchar> byte) {
-        const bool survives = byte && *byte != 31 && *byte != 255;
-        if (!survives && !seen.contains(codePoint)) {
-            seen.insert(codePoint);
-            Win1252::appendCodePoint(lost, codePoint);
-        }
-        return true;
-    });
-    return lost;
 }

@@ -25,15 +25,12 @@ bool PasswordFitsHeader(const QString &typed);
 bool PasswordMatches(const QString &typed, const QString &storedPassword);
 
 // "@PSW@" + the scrambled text; unchanged when there is no password or the text already
-// begins with "@PSW@".
+// begins with "@PSW@". Every character comes back from UnscrambleText: a text that the byte shift
+// carries as it is (Windows-1252 characters but 0x1F and "ÿ") is scrambled exactly as files of
+// earlier versions hold it; any other character travels as an escape that no such file contains.
 QString ScrambleText(const QString &storedForm, const QString &storedPassword);
 // The plain text of "@PSW@" + body; unchanged when there is no password or the prefix is missing.
 QString UnscrambleText(const QString &text, const QString &storedPassword);
 // The same transforms for a whole file line, without the prefix.
 QString ScrambleLine(const QString &line, const QString &storedPassword);
 QString UnscrambleLine(const QString &line, const QString &storedPassword);
-
-// Characters of `text` that do not survive scrambling and unscrambling: those without a
-// Windows-1252 code, and the bytes 31 and 255, which scrambling leaves alone but unscrambling
-// shifts. Each once, in order of appearance.
-QString CharactersLostByScrambling(const QString &text);

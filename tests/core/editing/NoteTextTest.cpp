@@ -17,7 +17,8 @@ TEST(NoteTextTest, LinesAreStoredWithTheBreakCharacterAndShownAgain)
 
 TEST(NoteTextTest, APrivateTextOfAProtectedFileIsStoredScrambledAndShownPlain)
 {
-    const QString shown = QStringLiteral("Konto 4711\nPIN steht woanders");
+    // Every character comes back, also those scrambling escapes.
+    const QString shown = QString::fromUtf8("Konto 4711\nTorte 🎂 und ÿ Ende");
     const QString stored = StoredNoteText(shown, true, Password);
     EXPECT_TRUE(stored.startsWith(ScrambledPrefix));
     EXPECT_FALSE(stored.contains(QStringLiteral("Konto")));

@@ -276,7 +276,6 @@ TEST_F(Loading, PlainPrivateTextsOfAPasswordFileAreScrambledOnTheWayIn)
     ASSERT_EQ(rig.store.storedPassword(), password);
     EXPECT_EQ(UnscrambleText(rig.store.notes()[0].Notiz, password), "Schon verschlüsselt");
     EXPECT_EQ(rig.store.notes()[1].Notiz, ScrambleText("Kontonummer 1234", password));
-    EXPECT_TRUE(outcome.charactersLostByScrambling.isEmpty());
 }
 
 TEST_F(Loading, OldFormattedTextsBecomePlainAndStayScrambled)

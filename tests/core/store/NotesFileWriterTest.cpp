@@ -190,16 +190,23 @@ TEST_F(NotesFileWriting, AWhollyScrambledFileHidesEveryLineButTheHeader)
                       "20240101000000", "20240101000000"}));
 }
 
-TEST_F(NotesFileWriting, TellsWhichCharactersWholeFileScramblingCannotCarry)
+// Scrambling escapes what Windows-1252 cannot hold, so a wholly scrambled file stays in that
+// encoding and keeps every character.
+TEST_F(NotesFileWriting, AWhollyScrambledFileKeepsCharactersOutsideTheCodePage)
 {
     store.setStoredPassword(EncodePassword("Sesam"));
-    store.notes().append(noteWith(1, "Ωmega und ÿ"));
-    EXPECT_EQ(NotesFileWriter(store).charactersLostByScrambling(), ""); // not wholly scrambled
     store.setWholeFile(true);
-    EXPECT_EQ(NotesFileWriter(store).charactersLostByScrambling(), "Ωÿ");
+    store.categories().add({QString::fromUtf8("Ωmega"), 0, {}});
+    store.notes().append(noteWith(1, QString::fromUtf8("Torte 🎂"), QString::fromUtf8("und ÿ Ende\x1f")));
     const Result<SaveReport> saved = save();
     ASSERT_TRUE(saved.ok());
-    EXPECT_EQ(saved->charactersLostByScrambling, "Ωÿ");
+    EXPECT_EQ(saved->encoding, NotesFileEncoding::Windows1252);
+
+    rig.ui.enter("Sesam");
+    ASSERT_TRUE(rig.loader.load(rig.path("out.dbqbx")).loaded);
+    EXPECT_EQ(rig.titles(), QStringList{QString::fromUtf8("Torte 🎂")});
+    EXPECT_EQ(rig.store.notes()[0].Notiz, QString::fromUtf8("und ÿ Ende\x1f"));
+    EXPECT_EQ(rig.store.categories().at(0).path, QString::fromUtf8("Ωmega"));
 }
 
 TEST_F(NotesFileWriting, APasswordThatWouldBreakTheHeaderIsNotWritten)

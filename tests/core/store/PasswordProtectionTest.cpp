@@ -166,16 +166,16 @@ TEST_F(PasswordProtectionTest, AFirstPasswordScramblesThePrivateTexts)
     EXPECT_EQ(text(4), "Jeder darf das lesen");
 }
 
-TEST_F(PasswordProtectionTest, APasswordIsRefusedWhenAPrivateTextCannotBeScrambled)
+TEST_F(PasswordProtectionTest, PrivateTextsKeepEveryCharacterUnderAPassword)
 {
-    rig.addNote("Smiley", "Gut gemacht 😀", "-1");
-    rig.addNote("Offen", "Auch 😀 hier", "0"); // public: stays plain, so it does not matter
-    const Status applied = protection.applyNewPassword("geheim");
-    EXPECT_FALSE(applied.ok());
-    EXPECT_TRUE(applied.error().contains("😀"));
-    EXPECT_FALSE(rig.store().hasPassword());
-    EXPECT_EQ(text(0), "Gut gemacht 😀");
-    EXPECT_EQ(saves(), 0);
+    const QString smiley = QString::fromUtf8("Gut gemacht 😀, ÿ und Ω");
+    rig.addNote("Smiley", smiley, "-1");
+    ASSERT_TRUE(protection.applyNewPassword("geheim").ok());
+    EXPECT_TRUE(text(0).startsWith(u"@PSW@"));
+
+    ASSERT_TRUE(rig.commands.close());
+    ASSERT_TRUE(rig.commands.load(rig.path("pw.dbqbx")));
+    EXPECT_EQ(UnscrambleText(text(0), EncodePassword("geheim")), smiley);
 }
 
 struct RemovalCase
@@ -250,17 +250,6 @@ TEST_F(PasswordProtectionTest, TheWholeFileOptionNeedsAPasswordAndSavesAtOnce)
     ASSERT_TRUE(rig.commands.load(rig.path("pw.dbqbx")));
     EXPECT_EQ(rig.ui.shown().at(0).kind, Kind::Password);
     EXPECT_EQ(text(0), "Text");
-}
-
-TEST_F(PasswordProtectionTest, TheWholeFileIsNotScrambledWhenItWouldLoseCharacters)
-{
-    rig.store().setStoredPassword(EncodePassword("geheim"));
-    rig.addNote("Smiley", "😀");
-    EXPECT_FALSE(protection.setWholeFile(true));
-    EXPECT_FALSE(rig.store().isWholeFile());
-    EXPECT_EQ(rig.ui.shown().at(0).kind, Kind::Warn);
-    EXPECT_TRUE(rig.ui.texts().at(0).contains("😀"));
-    EXPECT_EQ(saves(), 0);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "store/Scrambler.h"
 #include "store/Win1252.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,8 +65,13 @@ TEST(ScramblerTest, KnownAnswersFixDirectionParityAndOrder)
         {QStringLiteral("b"), QStringLiteral("abc"), QStringLiteral("@PSW@ba`")},
         // Stored "bc": +1, -1, +1 by step, then reversed.
         {QStringLiteral("aa"), QStringLiteral("abc"), QStringLiteral("@PSW@dab")},
-        // 254 becomes 255; control characters and 255 stay as they are.
-        {QStringLiteral("a"), QStringLiteral("þ\x02ÿ"), QStringLiteral("@PSW@ÿ\x02ÿ")},
+        // 254 becomes 255; control characters stay as they are.
+        {QStringLiteral("a"), QStringLiteral("þ\x02"), QStringLiteral("@PSW@\x02ÿ")},
+        // "ÿ" does not survive the shift: it travels as the escape mark (scrambled to 32 on a step
+        // that adds one, to 254 on one that subtracts one) and its code point in six hex digits.
+        {QStringLiteral("a"), QStringLiteral("ÿ"), QStringLiteral("@PSW@GG1111 ")},
+        {QStringLiteral("b"), QStringLiteral("ÿ"), QStringLiteral("@PSW@EE////þ")},
+        {QStringLiteral("a"), QStringLiteral("x🎂"), QStringLiteral("@PSW@394G21 y")},
         // Windows-1252 bytes, not code points: "€" is 0x80 and becomes 0x81.
         {QStringLiteral("a"), QStringLiteral("€"), QStringLiteral("@PSW@\u0081")},
     };
@@ -129,23 +136,60 @@ TEST(ScramblerTest, LeavesTextsAloneWithoutPasswordOrWhenAlreadyScrambled)
     EXPECT_EQ(UnscrambleText(once, keyless), once);
 }
 
-TEST(ScramblerTest, ReportsExactlyTheCharactersThatDoNotSurviveScrambling)
+// Every character a user can type comes back, also those the byte shift cannot carry: the bytes
+// 31 and 255 and everything outside Windows-1252, in every plane, in texts and in whole lines.
+TEST_P(ScramblerRoundTripTest, EveryCharacterComesBack)
 {
-    EXPECT_EQ(CharactersLostByScrambling(QString::fromUtf8("aÿ\u0444\x1f"
-                                                           "b😀ÿ\u0444")),
-              QString::fromUtf8("ÿ\u0444\x1f😀"));
-    EXPECT_EQ(CharactersLostByScrambling(QStringLiteral("Grüße\x02–€")), QString());
-
-    // Tie the report to the transform: a character is reported exactly when it does not come back.
-    const QString stored = EncodePassword(QStringLiteral("ab"));
+    const QString stored = EncodePassword(GetParam());
     QByteArray allBytes;
     for (int b = 0; b < 256; ++b)
         allBytes.append(char(b));
-    const QString everyCharacter = Win1252::decode(allBytes) + QString::fromUtf8("\u0444");
-    for (const QChar c : everyCharacter) {
-        const QString text(c);
-        const bool survives = UnscrambleText(ScrambleText(text, stored), stored) == text;
-        EXPECT_EQ(CharactersLostByScrambling(text).isEmpty(), survives) << int(c.unicode());
+    QStringList texts = {Win1252::decode(allBytes), QString::fromUtf8("Torte 🎂 und ÿ Ende"),
+                         QStringLiteral("ÿÿ\x1f\x1fÿ"), QString(QChar(0xD800)) + QStringLiteral("einsam")};
+    for (char32_t plane = 0; plane <= 16; ++plane) {
+        QString text = QStringLiteral("Ebene ");
+        for (const char32_t offset : {0x0100u, 0x4E2Du, 0xFFFDu, 0x10000u - 1})
+            Win1252::appendCodePoint(text, plane * 0x10000 + offset);
+        texts << text;
+    }
+    texts << QString::fromUcs4(U"\U0010FFFF");
+    for (int b = 0; b < 256; ++b)
+        texts << QString(QChar(Win1252::toChar(uchar(b)))); // each byte alone, on both key parities
+    for (const QString &text : texts) {
+        const QString scrambled = ScrambleText(text, stored);
+        EXPECT_EQ(UnscrambleText(scrambled, stored), text) << qPrintable(text);
+        EXPECT_EQ(UnscrambleLine(ScrambleLine(text, stored), stored), text) << qPrintable(text);
+        // Whatever the text, the scrambled form is Windows-1252 throughout, so a file holding it
+        // needs no other encoding.
+        EXPECT_TRUE(Win1252::canEncode(scrambled)) << qPrintable(text);
+    }
+}
+
+// An escape is recognised only where unscrambling yields byte 31 or 255, which no text scrambled by
+// an earlier version ever does; so such texts, whatever they hold, read as they always did, and a
+// user's text that merely looks like an escape stays what it is.
+TEST(ScramblerTest, TextsOfEarlierVersionsAndLookAlikesAreNotTakenForEscapes)
+{
+    const QString stored = EncodePassword(QStringLiteral("a")); // every step adds one
+    struct Case
+    {
+        QString scrambled;
+        QString plain;
+    };
+    const Case earlier[] = {
+        // Earlier versions scrambled "ÿ" to itself and unscrambled it to "þ"; that stays so.
+        {QStringLiteral("@PSW@ÿ"), QStringLiteral("þ")},
+        // A blank (a scrambled 31) is 31 after unscrambling only on a step that adds one: with a
+        // complete escape behind it this is a mark; without one it stays the byte it was.
+        {QStringLiteral("@PSW@GG1111 "), QStringLiteral("ÿ")},
+        {QStringLiteral("@PSW@GG11 "), QStringLiteral("\x1f" "00FF")},
+    };
+    for (const Case &c : earlier)
+        EXPECT_EQ(UnscrambleText(c.scrambled, stored), c.plain) << qPrintable(c.scrambled);
+
+    for (const QString &lookAlike : {QStringLiteral("\x1f" "0000FF"), QStringLiteral("ÿ01F382"),
+                                     QStringLiteral("\x1f\x1f"), QStringLiteral("000041\x1f")}) {
+        EXPECT_EQ(UnscrambleText(ScrambleText(lookAlike, stored), stored), lookAlike) << qPrintable(lookAlike);
     }
 }
 

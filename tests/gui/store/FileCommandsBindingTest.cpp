@@ -1,7 +1,6 @@
 #include "../app/MainWindowFixture.h"
 #include "app/FormatFileSize.h"
 #include "store/FileCommandTexts.h"
-#include "store/Scrambler.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -124,23 +123,6 @@ TEST_F(FileCommandsBindingTest, FailedSaveShowsWhyAndKeepsTheChanges)
     ASSERT_EQ(ui.shown().back().kind, ScriptedInteraction::Shown::Kind::Warn);
     EXPECT_FALSE(ui.shown().back().text.isEmpty());
     EXPECT_TRUE(session.isModified());
-}
-
-TEST_F(FileCommandsBindingTest, CharactersThatScramblingLosesAreNamed)
-{
-    trigger("mnu_FileNew");
-    const QString path = dir.filePath(QStringLiteral("geheim.dbqbx"));
-    ui.enter(path);
-    trigger("Speichernunter1");
-    NoteStore &store = mainWindow().session().store();
-    store.setStoredPassword(EncodePassword(QStringLiteral("geheim")));
-    store.setWholeFile(true);
-    store.notes()[store.currentIndex()].Notiz = QStringLiteral("Ωmega");
-    ui.clear();
-
-    trigger("mnu_Speichern");
-
-    EXPECT_EQ(ui.texts(), QStringList{FileCommandTexts::charactersLost(QStringLiteral("Ω"))});
 }
 
 TEST_F(FileCommandsBindingTest, LockAndPrivacyButtonShowThePassword)
