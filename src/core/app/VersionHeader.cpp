@@ -1,11 +1,33 @@
 #include "VersionHeader.h"
 
 #include "FieldHelpers.h"
+#include "store/Win1252.h"
 
-bool ParseVersionHeader(const QString &line, VersionHeader &header)
+namespace {
+
+constexpr char Separator = 0x01;
+
+// Field n (from 1) of a line as its bytes; empty when the line has fewer fields.
+QByteArrayView byteField(QByteArrayView line, int n)
+{
+    qsizetype start = 0;
+    for (int field = 1; field < n; ++field) {
+        const qsizetype separator = line.indexOf(Separator, start);
+        if (separator < 0)
+            return {};
+        start = separator + 1;
+    }
+    const qsizetype end = line.indexOf(Separator, start);
+    return line.sliced(start, (end < 0 ? line.size() : end) - start);
+}
+
+} // namespace
+
+bool ParseVersionHeader(QByteArrayView line, const std::function<QString(QByteArrayView)> &decode,
+                        VersionHeader &header)
 {
     QStringList fields;
-    SplitFields(QChar(0x01), line, fields);
+    SplitFields(QChar(Separator), decode(line), fields);
     if (fields.isEmpty() || fields.first() != VersionHeader::Marker)
         return false;
 
@@ -19,7 +41,7 @@ bool ParseVersionHeader(const QString &line, VersionHeader &header)
     }
     if (present(6))
         header.liveNoteCount = field(6).toInt(); // empty or garbled: 0
-    header.password = field(7);
+    header.password = Win1252::decode(byteField(line, 7));
     header.field8 = field(8);
     header.field9 = field(9);
     return true;

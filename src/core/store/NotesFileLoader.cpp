@@ -74,7 +74,8 @@ LoadOutcome NotesFileLoader::load(const QString &fileName)
 
     QByteArrayView first;
     VersionHeader header;
-    const bool hasHeader = lines.nextLine(first) && ParseVersionHeader(lines.decode(first), header);
+    const auto decode = [&lines](QByteArrayView bytes) { return lines.decode(bytes); };
+    const bool hasHeader = lines.nextLine(first) && ParseVersionHeader(first, decode, header);
     const bool loaded = hasHeader ? loadVersionedFile(lines, header) : loadVersion1File(lines);
     if (loaded && !lines.error().isEmpty()) {
         m_interaction.inform(lines.error());

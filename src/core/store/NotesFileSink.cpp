@@ -54,6 +54,13 @@ void NotesFileSink::append(QStringView text)
         encode(text);
 }
 
+void NotesFileSink::appendHeaderBytes(QByteArrayView bytes)
+{
+    Q_ASSERT(m_firstLine);
+    if (!m_unencodable && !m_failed)
+        m_bytes.append(bytes);
+}
+
 void NotesFileSink::appendValue(QStringView text, QChar lineBreak)
 {
     if (breaksLineStructure(text))

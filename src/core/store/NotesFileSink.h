@@ -24,6 +24,10 @@ public:
 
     // Fixed text and separators, as they are.
     void append(QStringView text);
+    // Bytes that go into the header line as they are in either encoding (the stored password, a
+    // byte string). They do not count as text when the sink decides whether Windows-1252 is fit:
+    // the reader takes them as bytes, whatever encoding it chooses for the rest.
+    void appendHeaderBytes(QByteArrayView bytes);
     // A stored value: CR LF, CR and LF become `lineBreak` (0x02, the stored line break, unless the
     // value's own fields are separated by 0x02) and 0x01 a blank, so no value can break the line
     // structure, whatever reached it.

@@ -6,6 +6,7 @@
 #include "Scrambler.h"
 #include "StoreTexts.h"
 #include "TextBlockEntry.h"
+#include "Win1252.h"
 #include "app/AtomicFile.h"
 
 using NotesFileFormat::Section;
@@ -91,7 +92,7 @@ void NotesFileWriter::writeLines(NotesFileSink &sink) const
     sink.append(Separator);
     sink.append(QString::number(m_store.LiveNoteCount()));
     sink.append(Separator);
-    sink.append(password);
+    sink.appendHeaderBytes(Win1252::encode(password));
     if (wholeFile)
         sink.append(QString(QChar(NotesFileFormat::WholeFileMark)));
     sink.endLine();

@@ -8,13 +8,13 @@
 
 namespace {
 
-// The key is the Windows-1252 bytes of the stored password, not its UTF-8 form. The stored
-// password is a byte string written as is into the header line, and the header is decoded as
-// text like the rest of the file; the Windows-1252 mapping gives every one of the 256 byte values
-// its own character and back, so the same key bytes come back on every load and scrambled texts
-// from earlier files stay readable. (UTF-8 could not carry stored bytes that are not valid UTF-8.)
-// Characters without a code (only possible in a foreign header) contribute nothing; a key that
-// ends up empty scrambles nothing, like a missing password, so no text is ever lost.
+// The key is the bytes of the stored password, not its UTF-8 form. The stored password is a byte
+// string, read byte for byte from the header line whatever the encoding of the rest of the file,
+// and held as the Windows-1252 characters of its bytes; that mapping gives every one of the 256
+// byte values its own character and back, so the same key bytes come back on every load and
+// scrambled texts from earlier files stay readable. A character without a code (only possible in a
+// password not made by EncodePassword) contributes nothing; a key that ends up empty scrambles
+// nothing, like a missing password, so no text is ever lost.
 QByteArray keyOf(const QString &storedPassword)
 {
     return Win1252::encode(storedPassword);
