@@ -38,6 +38,14 @@ bool fitsHeader(const QString &storedPassword)
     return true;
 }
 
+// A private text as the file holds it: plain inside the scrambled lines of a wholly scrambled
+// file, otherwise scrambled whenever there is a password. A private text that is still plain in
+// memory (the whole-file option was switched off, say) is therefore never written in clear.
+QString privateText(const QString &notiz, const QString &password, bool wholeFile)
+{
+    return wholeFile ? UnscrambleText(notiz, password) : ScrambleText(notiz, password);
+}
+
 } // namespace
 
 Result<SaveReport> NotesFileWriter::save(const QString &fileName) const
@@ -145,8 +153,7 @@ void NotesFileWriter::writeLines(NotesFileSink &sink) const
     for (const TNotiz &note : m_store.notes()) {
         if (note.Deleted == TNotiz::RemovedForGood)
             continue;
-        const QString notiz =
-            wholeFile && IsPrivate(note) ? UnscrambleText(note.Notiz, password) : note.Notiz;
+        const QString notiz = IsPrivate(note) ? privateText(note.Notiz, password, wholeFile) : note.Notiz;
         const QString id = QString::number(note.ID);
         const QString deleted = QString::number(note.Deleted);
         const QStringView values[] = {

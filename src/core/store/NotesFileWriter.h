@@ -19,7 +19,8 @@ struct SaveReport
 // Writes the open file in the current layout (version 40): the header with the live-note count and
 // the stored password (byte for byte), the field-name line, all seven sections (markers even when
 // empty) and the notes in collection order without those removed for good. A wholly scrambled file
-// has its lines after the header scrambled, with the private texts inside them plain.
+// has its lines after the header scrambled, with the private texts inside them plain; in any other
+// file with a password every private text is written scrambled.
 class NotesFileWriter
 {
 public:

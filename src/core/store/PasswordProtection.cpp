@@ -6,6 +6,19 @@
 #include "Scrambler.h"
 #include "app/Session.h"
 
+namespace {
+
+// Every private text that is still plain, in use or in the paper bin, scrambled with the password.
+void scramblePlainPrivateTexts(NoteCollection &notes, const QString &storedPassword)
+{
+    for (int i = 0; i < notes.count(); ++i) {
+        if (IsPrivate(notes[i]))
+            notes[i].Notiz = ScrambleText(notes[i].Notiz, storedPassword);
+    }
+}
+
+} // namespace
+
 bool CheckPassword(Session &session, Interaction &interaction)
 {
     if (!session.releaseToken().isEmpty())
@@ -56,20 +69,18 @@ Status PasswordProtection::applyNewPassword(const QString &newTyped)
     NoteStore &store = m_session.store();
     const QString oldStored = store.storedPassword();
     const QString newStored = EncodePassword(newTyped);
-    const auto isScrambled = [&oldStored](const TNotiz &note) {
-        return !oldStored.isEmpty() && note.Notiz.startsWith(ScrambledPrefix);
-    };
 
     // The paper bin is re-keyed too: a note restored later must be readable with the password
     // that is valid then.
     NoteCollection &notes = store.notes();
-    for (int i = 0; i < notes.count(); ++i) {
-        TNotiz &note = notes[i];
-        if (isScrambled(note))
-            note.Notiz = ScrambleText(UnscrambleText(note.Notiz, oldStored), newStored);
-        else if (IsPrivate(note))
-            note.Notiz = ScrambleText(note.Notiz, newStored);
+    if (!oldStored.isEmpty()) {
+        for (int i = 0; i < notes.count(); ++i) {
+            TNotiz &note = notes[i];
+            if (note.Notiz.startsWith(ScrambledPrefix))
+                note.Notiz = ScrambleText(UnscrambleText(note.Notiz, oldStored), newStored);
+        }
     }
+    scramblePlainPrivateTexts(notes, newStored);
     store.setStoredPassword(newStored);
     m_session.markModified();
     return saveAndConfirm(FileCommandTexts::FileSaved);
@@ -103,6 +114,10 @@ bool PasswordProtection::setWholeFile(bool on)
         return false;
     }
     store.setWholeFile(on);
+    // Inside a wholly scrambled file private texts are written plain; from now on they stand in the
+    // file as they are held, so none may be held plain.
+    if (!on)
+        scramblePlainPrivateTexts(store.notes(), store.storedPassword());
     m_session.markModified();
     WarnOnFailure(m_interaction, saveAndConfirm(FileCommandTexts::SavedUnderConditions));
     return true;

@@ -49,8 +49,8 @@ public:
     // Switching the protection off after a warning question and the password check: every scrambled
     // text becomes plain, the password is cleared and the file saved. True when it was removed.
     bool removePassword();
-    // The whole-file option: needs a password; the file is saved at once. True when the flag now
-    // equals `on`.
+    // The whole-file option: needs a password; the file is saved at once. Switched off, every private
+    // text still plain is scrambled first. True when the flag now equals `on`.
     bool setWholeFile(bool on);
 
 private:

@@ -44,7 +44,7 @@ void RecordReader::scramblePlainPrivateText(TNotiz &note)
     if (m_setup.storedPassword.isEmpty() || !IsPrivate(note) || note.Notiz.startsWith(ScrambledPrefix))
         return;
     note.Notiz = ScrambleText(note.Notiz, m_setup.storedPassword);
-    m_changedContent = true;
+    m_changedContent |= !m_setup.wholeFile;
 }
 
 void RecordReader::share(QString &text)
@@ -92,7 +92,6 @@ std::unique_ptr<RecordReader> RecordReaderForVersion(std::optional<int> headerVe
     case 2:
         return std::make_unique<LegacyRecordReader>(std::move(setup), QStringLiteral("2"));
     case 25:
-        return std::make_unique<RecordReader25>(std::move(setup));
     case 35:
     case 40:
         return std::make_unique<CurrentRecordReader>(std::move(setup));

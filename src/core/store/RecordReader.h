@@ -30,7 +30,8 @@ public:
     // missing), which the caller reports as "Datenzeile … ist ungültig!".
     std::optional<TNotiz> read(const DataLine &line);
 
-    // Set when a note was changed on the way in (plain private texts of a password file scrambled).
+    // Set when a note was changed on the way in so that the file should be written anew (plain
+    // private texts of a password file scrambled).
     bool changedContent() const { return m_changedContent; }
 
 protected:
@@ -39,10 +40,11 @@ protected:
     // What the version changes in the fields it read.
     virtual void convertFields(TNotiz &note) const = 0;
     // Whether the version stores private texts of a password file scrambled, so that plain ones
-    // found in it are scrambled now.
+    // found in it are scrambled now. In a wholly scrambled file they stand plain inside the
+    // scrambled lines; they are scrambled in memory all the same, so that no later save (after the
+    // whole-file option was switched off, say) can write them in clear, but the file needs no
+    // rewrite for that.
     virtual bool scramblesPlainPrivateTexts() const = 0;
-
-    const Setup &setup() const { return m_setup; }
 
 private:
     void scramblePlainPrivateText(TNotiz &note);
@@ -68,18 +70,7 @@ private:
     QString m_versionText;
 };
 
-// Version 25: fields as they are; private texts of password files are scrambled.
-class RecordReader25 : public RecordReader
-{
-public:
-    explicit RecordReader25(Setup setup) : RecordReader(std::move(setup)) {}
-
-protected:
-    void convertFields(TNotiz &) const override {}
-    bool scramblesPlainPrivateTexts() const override { return true; }
-};
-
-// Versions 35 and 40: fields as they are; in a wholly scrambled file private texts stay plain.
+// Versions 25, 35 and 40: fields as they are; private texts of password files are scrambled.
 class CurrentRecordReader : public RecordReader
 {
 public:
@@ -87,12 +78,12 @@ public:
 
 protected:
     void convertFields(TNotiz &) const override {}
-    bool scramblesPlainPrivateTexts() const override { return !setup().wholeFile; }
+    bool scramblesPlainPrivateTexts() const override { return true; }
 };
 
 // The one place that decides how a file version's data lines are read. `headerVersion` is the
 // version number of the header line, none for a file without one (1.x, whose `versionText` comes
-// from its "@Version" line). 1.x and version 2 go to the legacy reader, 25 to its own, 35 and 40
-// to the current one; any other version has no reader: nullptr.
+// from its "@Version" line). 1.x and version 2 go to the legacy reader, 25, 35 and 40 to the
+// current one; any other version has no reader: nullptr.
 std::unique_ptr<RecordReader> RecordReaderForVersion(std::optional<int> headerVersion,
                                                      const QString &versionText, RecordReader::Setup setup);

@@ -327,8 +327,9 @@ TEST_F(WholeFile, TheRightPasswordOpensIt)
     EXPECT_EQ(rig.store.storedPassword(), EncodePassword("Sesam"));
     EXPECT_EQ(rig.titles(), QStringList({"Geheim"}));
     EXPECT_EQ(rig.store.categories().at(0).path, "Tresor");
-    // Inside a wholly scrambled file private texts are stored plain and stay so in memory.
-    EXPECT_EQ(rig.store.notes()[0].Notiz, "PIN 1234");
+    // Inside a wholly scrambled file private texts are stored plain; in memory they are held
+    // scrambled like in any password file, which needs no rewrite of the file.
+    EXPECT_EQ(rig.store.notes()[0].Notiz, ScrambleText("PIN 1234", EncodePassword("Sesam")));
     EXPECT_FALSE(rig.store.isModified());
 }
 

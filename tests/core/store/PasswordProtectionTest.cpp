@@ -1,6 +1,9 @@
 #include "store/PasswordProtection.h"
 #include "FileCommandsRig.h"
+#include "store/NotesFileWriter.h"
 #include "store/Scrambler.h"
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -251,5 +254,77 @@ TEST_F(PasswordProtectionTest, TheWholeFileOptionNeedsAPasswordAndSavesAtOnce)
     EXPECT_EQ(rig.ui.shown().at(0).kind, Kind::Password);
     EXPECT_EQ(text(0), "Text");
 }
+
+enum class WholeFileSwitch { Untouched, On, Off };
+
+struct ClearTextCase
+{
+    const char *name;
+    bool password;
+    bool wholeFile; // how the file was written before it is opened
+    WholeFileSwitch change;
+};
+
+class PrivateTextsInTheFile : public PasswordProtectionTest, public ::testing::WithParamInterface<ClearTextCase>
+{
+};
+
+// Whatever the options and however they change, a file with a password never holds a private text
+// in clear: not after opening a wholly scrambled file (whose private texts stand plain inside its
+// scrambled lines) and switching the option off, nor for a private text that is plain in memory.
+TEST_P(PrivateTextsInTheFile, AppearInClearOnlyWithoutAPassword)
+{
+    const ClearTextCase &c = GetParam();
+    {
+        NoteStore source;
+        source.setStoredPassword(c.password ? EncodePassword("Sesam") : QString());
+        source.setWholeFile(c.wholeFile);
+        for (const auto &[title, noteText, deleted] : {std::tuple("Konto", "Geheimnis eins", 0),
+                                                   std::tuple("Alt", "Geheimnis zwei", 3)}) {
+            const int index = source.createNote();
+            source.notes()[index].Stichwort = title;
+            source.notes()[index].Notiz = noteText;
+            source.notes()[index].Sichtschutz = "-1";
+            source.notes()[index].Deleted = deleted;
+        }
+        ASSERT_TRUE(NotesFileWriter(source).save(rig.path("pw.dbqbx")).ok());
+    }
+    if (c.wholeFile)
+        rig.ui.enter("Sesam");
+    ASSERT_TRUE(rig.commands.load(rig.path("pw.dbqbx")));
+    rig.addNote("Neu", "Geheimnis drei", "-1"); // a private text held plain in memory
+
+    if (c.change == WholeFileSwitch::Untouched || !protection.setWholeFile(c.change == WholeFileSwitch::On)) {
+        ASSERT_TRUE(rig.commands.save().ok());
+    }
+
+    const QByteArray bytes = TestFileBytes(rig.path("pw.dbqbx"));
+    EXPECT_EQ(bytes.contains("Geheimnis"), !c.password) << bytes.toStdString();
+    if (c.password && c.change == WholeFileSwitch::Off) {
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(text(i).startsWith(u"@PSW@")) << i;
+    }
+
+    // And every text comes back.
+    const bool wholeFileNow = rig.store().isWholeFile();
+    ASSERT_TRUE(rig.commands.close());
+    if (wholeFileNow)
+        rig.ui.enter("Sesam");
+    ASSERT_TRUE(rig.commands.load(rig.path("pw.dbqbx")));
+    const QString stored = rig.store().storedPassword();
+    EXPECT_EQ(QStringList({UnscrambleText(text(0), stored), UnscrambleText(text(1), stored),
+                           UnscrambleText(text(2), stored)}),
+              QStringList({"Geheimnis eins", "Geheimnis zwei", "Geheimnis drei"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, PrivateTextsInTheFile,
+    ::testing::Values(ClearTextCase{"NoPassword", false, false, WholeFileSwitch::Untouched},
+                      ClearTextCase{"NoPasswordWholeFileRefused", false, false, WholeFileSwitch::On},
+                      ClearTextCase{"Password", true, false, WholeFileSwitch::Untouched},
+                      ClearTextCase{"PasswordWholeFileOn", true, false, WholeFileSwitch::On},
+                      ClearTextCase{"WholeFile", true, true, WholeFileSwitch::Untouched},
+                      ClearTextCase{"WholeFileOff", true, true, WholeFileSwitch::Off}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
