@@ -3,8 +3,10 @@
 #include "FieldHelpers.h"
 #include "SettingsFile.h"
 
+#include <QRegion>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -88,6 +90,21 @@ std::optional<WindowPlacement> WindowPlacement::load(const SettingsFile &setting
 Status WindowPlacement::store(SettingsFile &settings, const QString &key) const
 {
     return settings.writeString(sectionName(), key, format());
+}
+
+QRect FitOntoScreens(const QRect &frame, const QList<QRect> &screens, const QRect &primaryArea)
+{
+    QRegion desktop;
+    for (const QRect &screen : screens)
+        desktop += screen;
+    if (QRegion(frame).subtracted(desktop).isEmpty() || primaryArea.isEmpty())
+        return frame;
+    const QSize size = frame.size().boundedTo(primaryArea.size());
+    const int left =
+        std::clamp(frame.left(), primaryArea.left(), primaryArea.left() + primaryArea.width() - size.width());
+    const int top =
+        std::clamp(frame.top(), primaryArea.top(), primaryArea.top() + primaryArea.height() - size.height());
+    return QRect(QPoint(left, top), size);
 }
 
 QSize DefaultMainWindowSize(const QSize &screenSize)

@@ -2,6 +2,7 @@
 
 #include "Result.h"
 
+#include <QList>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -42,6 +43,11 @@ private:
     int m_bottom;
     int m_stateCode;
 };
+
+// Where a stored outer rectangle goes on the screens there are now: unchanged while it lies wholly
+// on them (spanning several is fine); otherwise, say after a monitor was unplugged or the
+// resolution lowered, shrunk to the primary screen's free area and moved the least distance into it.
+QRect FitOntoScreens(const QRect &frame, const QList<QRect> &screens, const QRect &primaryArea);
 
 // The main window's size on a screen when no placement is stored: 50 pixels smaller than a screen
 // up to 800 × 600, 100 pixels smaller than a larger one. A screen of 640 × 480 or less is filled.

@@ -49,3 +49,25 @@ TEST(WindowPlacement, DefaultMainWindowSize)
     EXPECT_EQ(DefaultMainWindowSize(QSize(1920, 600)), QSize(1820, 550));
     EXPECT_EQ(DefaultMainWindowSize(QSize(640, 480)), QSize(640, 480));
 }
+
+TEST(WindowPlacement, FitOntoScreensKeepsWhatIsVisibleAndBringsBackWhatIsNot)
+{
+    const QRect left(0, 0, 1024, 768), right(1024, 0, 1280, 1024);
+    const QRect primaryArea(0, 24, 1024, 744); // below a top panel
+    const struct
+    {
+        const char *name;
+        QRect stored;
+        QRect expected;
+    } cases[] = {
+        {"on one screen", QRect(120, 80, 800, 600), QRect(120, 80, 800, 600)},
+        {"across both screens", QRect(900, 100, 400, 300), QRect(900, 100, 400, 300)},
+        {"under the panel still on the screen", QRect(0, 0, 300, 200), QRect(0, 0, 300, 200)},
+        {"grown below the bottom", QRect(47, 50, 930, 743), QRect(47, 25, 930, 743)},
+        {"on a screen that is gone", QRect(2400, 300, 800, 600), QRect(224, 168, 800, 600)},
+        {"larger than the primary screen", QRect(-50, -40, 2000, 1500), QRect(0, 24, 1024, 744)},
+        {"partly beside the second screen", QRect(1024, 900, 400, 300), QRect(624, 468, 400, 300)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FitOntoScreens(c.stored, {left, right}, primaryArea), c.expected) << c.name;
+}

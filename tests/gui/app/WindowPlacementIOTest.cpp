@@ -5,6 +5,8 @@
 #include "app/WindowPlacement.h"
 #include "app/WindowPlacementIO.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -29,7 +31,7 @@ protected:
 TEST_F(WindowPlacementIOTest, MinimisedWindowComesBackNormalAtItsRectangle)
 {
     QWidget window;
-    window.setGeometry(120, 80, 800, 600);
+    window.setGeometry(120, 80, 500, 400);
     window.show();
     const QRect frame = window.frameGeometry();
     window.showMinimized();
@@ -61,6 +63,39 @@ TEST_F(WindowPlacementIOTest, MaximisedStateIsRestoredOverTheNormalRectangle)
     EXPECT_TRUE(window.isMaximized());
     window.showNormal();
     EXPECT_EQ(window.frameGeometry(), QRect(50, 60, 400, 300));
+}
+
+TEST_F(WindowPlacementIOTest, RestoredBeforeItIsShownTheWindowGivesBackTheStoredRectangle)
+{
+    // Restored before the window manager has framed it, as every window is at its creation; a
+    // window that grew by its frame at every start was the fault.
+    for (const QString value : {QStringLiteral("120^80^620^480^1^"), QStringLiteral("50^60^450^360^3^")}) {
+        ASSERT_TRUE(settings.writeString(WindowPlacement::sectionName(), QStringLiteral("Main"), value));
+        QWidget window;
+        ASSERT_TRUE(LoadWindowPlacement(&window, settings, QStringLiteral("Main"), true));
+        window.show();
+        QCoreApplication::processEvents();
+        ASSERT_NE(window.frameGeometry(), window.geometry()) << "the platform draws no frame to test with";
+
+        SaveWindowPlacement(&window, settings, QStringLiteral("Main"), ui);
+        EXPECT_EQ(stored(QStringLiteral("Main")), value);
+        window.showNormal();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.frameGeometry(), WindowPlacement::parse(value)->frame()) << value.toStdString();
+    }
+}
+
+TEST_F(WindowPlacementIOTest, APlacementOffTheScreensComesBackOnThePrimaryScreen)
+{
+    ASSERT_TRUE(settings.writeString(WindowPlacement::sectionName(), QStringLiteral("Zoom"),
+                                     QStringLiteral("30000^200^30400^500^1^")));
+    QWidget window;
+    ASSERT_TRUE(LoadWindowPlacement(&window, settings, QStringLiteral("Zoom"), true));
+    window.show();
+    QCoreApplication::processEvents();
+    const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(primary.contains(window.frameGeometry())) << window.frameGeometry().x();
+    EXPECT_EQ(window.frameGeometry().size(), QSize(400, 300));
 }
 
 TEST_F(WindowPlacementIOTest, MissingOrBrokenEntryLeavesTheWindowAlone)
