@@ -3,9 +3,9 @@
 #include "Texts.h"
 #include "Tf_GetPW.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -72,12 +72,24 @@ std::vector<ButtonSpec> buttonSpecs(Interaction::Buttons buttons)
     return {ok};
 }
 
+// The splash screen stays on top of every window: a question asked while it is up, the password
+// of the start file for instance, would be hidden behind it and answered blind.
+void closeSplashScreens()
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->windowType() == Qt::SplashScreen && window->isVisible())
+            window->close();
+    }
+}
+
 } // namespace
 
 QtInteraction::QtInteraction(QWidget *parent) : m_parent(parent) {}
 
 int QtInteraction::runModal(QDialog &dialog)
 {
+    closeSplashScreens();
     return dialog.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "ModalDriver.h"
 
 #include "app/QtInteraction.h"
+#include "app/Tfrm_Splash.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -108,4 +109,20 @@ TEST(QtInteractionPassword, ShowsTheLabelAndFileAndReturnsTheEntry)
         ModalDriver::control<QAbstractButton>(dialog, "bnCancel")->click();
     });
     EXPECT_EQ(ui.askPassword(QStringLiteral("Bitte eingeben"), QStringLiteral("/tmp/a.dbqbx")), std::nullopt);
+}
+
+TEST(QtInteractionSplash, TheSplashScreenClosesBeforeAnyDialogShows)
+{
+    // The password of the start file is the question that came up behind the splash screen.
+    Tfrm_Splash splash;
+    splash.showAtOnce();
+    ASSERT_TRUE(splash.isVisible());
+    QtInteraction ui(nullptr);
+    bool splashShownWithDialog = true;
+    ModalDriver::whenShown([&](QDialog &dialog) {
+        splashShownWithDialog = splash.isVisible();
+        dialog.reject();
+    });
+    EXPECT_EQ(ui.askPassword(QStringLiteral("Bitte eingeben"), QStringLiteral("/tmp/a.dbqbx")), std::nullopt);
+    EXPECT_FALSE(splashShownWithDialog);
 }
