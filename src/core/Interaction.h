@@ -22,6 +22,7 @@ public:
         QString startDirectory;
         QString defaultName;
         QString defaultSuffix;  // without the dot
+        bool confirmOverwrite = true; // false: the caller asks its own question about an existing file
     };
 
     virtual ~Interaction() = default;

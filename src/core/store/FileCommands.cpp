@@ -211,6 +211,9 @@ std::optional<QString> FileCommands::askTargetName(const QString &caption, const
                                  ? QFileInfo(current).absolutePath()
                                  : m_settings.dataDirectory(untitledDirectory);
     request.defaultName = current;
+    // The overwrite question below knows the name with its extension changed; the chooser's own
+    // question would come first and ask twice.
+    request.confirmOverwrite = false;
     if (changeExtension)
         request.defaultSuffix = NotesFileExtension.mid(1);
     for (;;) {

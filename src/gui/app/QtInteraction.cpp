@@ -187,6 +187,7 @@ std::optional<QString> QtInteraction::chooseFile(Chooser chooser, const FileRequ
     case Chooser::Save:
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
         break;
     case Chooser::Directory:
         dialog.setFileMode(QFileDialog::Directory);

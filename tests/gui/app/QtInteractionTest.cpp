@@ -4,6 +4,7 @@
 #include "app/Tfrm_Splash.h"
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -125,4 +126,20 @@ TEST(QtInteractionSplash, TheSplashScreenClosesBeforeAnyDialogShows)
     });
     EXPECT_EQ(ui.askPassword(QStringLiteral("Bitte eingeben"), QStringLiteral("/tmp/a.dbqbx")), std::nullopt);
     EXPECT_FALSE(splashShownWithDialog);
+}
+
+TEST(QtInteractionFileChooser, SaveChooserAsksAboutAnExistingFileOnlyWhenTheCallerDoesNot)
+{
+    QtInteraction ui(nullptr);
+    for (const bool callerLeavesItToTheChooser : {true, false}) {
+        std::optional<bool> chooserAsks;
+        ModalDriver::whenShown([&](QDialog &dialog) {
+            chooserAsks = !static_cast<QFileDialog &>(dialog).testOption(QFileDialog::DontConfirmOverwrite);
+            dialog.reject();
+        });
+        Interaction::FileRequest request;
+        request.confirmOverwrite = callerLeavesItToTheChooser;
+        EXPECT_EQ(ui.saveFileName(request), std::nullopt);
+        EXPECT_EQ(chooserAsks, callerLeavesItToTheChooser);
+    }
 }

@@ -93,12 +93,14 @@ TEST_F(FileCommandsBindingTest, SaveCommandsWriteThroughTheFileCommands)
     session.setModified(true);
     ui.enter(copy);
     trigger("Kopiespeichernunter1");
+    EXPECT_FALSE(ui.lastFileRequest.confirmOverwrite) << "the command asks itself, the chooser must not ask too";
     EXPECT_TRUE(QFile::exists(copy));
     EXPECT_EQ(session.currentFileName(), path) << "a copy leaves the open file as it was";
     EXPECT_TRUE(session.isModified());
 
     ui.enter(dir.filePath(QStringLiteral("neu")));
     trigger("Speichernunter1");
+    EXPECT_FALSE(ui.lastFileRequest.confirmOverwrite);
     const QString renamed = dir.filePath(QStringLiteral("neu.dbqbx"));
     EXPECT_EQ(session.currentFileName(), renamed);
     EXPECT_TRUE(QFile::exists(renamed));
