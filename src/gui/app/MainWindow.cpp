@@ -500,7 +500,7 @@ void Tfrm_Main::MenuItem3Click()
 
 void Tfrm_Main::LetzteInformationenLiesmichtxt1Click()
 {
-    OpenDocument(WithTrailingSlash(m_directories.resourceDir) + ReadMeFile);
+    openHelpDocument(WithTrailingSlash(m_directories.resourceDir) + ReadMeFile);
 }
 
 void Tfrm_Main::mnu_HilfeInhaltClick()
@@ -515,7 +515,16 @@ void Tfrm_Main::mnu_SErviceClick()
 
 void Tfrm_Main::openHelpPage(const QString &page)
 {
-    OpenDocument(WithTrailingSlash(m_directories.resourceDir) + HelpDirectory + page);
+    openHelpDocument(WithTrailingSlash(m_directories.resourceDir) + HelpDirectory + page);
+}
+
+void Tfrm_Main::openHelpDocument(const QString &path)
+{
+    // Without a word the entry would seem not to work at all.
+    if (!QFileInfo(path).isFile())
+        m_ui.warn(Texts::HelpPageMissing.arg(path));
+    else if (!OpenDocument(path))
+        m_ui.warn(Texts::HelpPageNotOpened.arg(path));
 }
 
 void Tfrm_Main::mnu_HilfeInfoClick()

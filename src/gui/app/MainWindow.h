@@ -95,6 +95,8 @@ private:
     void mnu_SErviceClick();
     void mnu_HilfeInfoClick();
     void openHelpPage(const QString &page);
+    // The read-me or a help page, or a message why it cannot be shown.
+    void openHelpDocument(const QString &path);
 
     // The values read at start that the window keeps and writes back at close. The panels that
     // own them will take them over; until then they go back as they came.

@@ -50,6 +50,10 @@ inline const QString MoreInfoHint = QStringLiteral("Klicken Sie mit der rechten 
                                                    "auf der rechten Seite für mehr Informationen.");
 inline const QString MoreInfoShowDirectory = QStringLiteral("Verzeichnis anzeigen");
 
+// Help menu
+inline const QString HelpPageMissing = QStringLiteral("Die Hilfeseite %1 wurde nicht gefunden.");
+inline const QString HelpPageNotOpened = QStringLiteral("Die Hilfeseite %1 konnte nicht geöffnet werden.");
+
 // About box
 inline const QString AboutBuildLabel = QStringLiteral("[Build vom %1]");
 

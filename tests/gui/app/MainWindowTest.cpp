@@ -535,6 +535,25 @@ TEST_F(MainWindowTest, EndingTheProgramFromTheTrayWhileHiddenEndsTheEventLoop)
     EXPECT_EQ(QApplication::exec(), 0);
 }
 
+TEST_F(MainWindowTest, HelpEntriesSayWhenTheirPageIsMissing)
+{
+    open();
+    const struct
+    {
+        const char *entry;
+        const char *page;
+    } cases[] = {{"mnu_HilfeInhalt", "html/Index.htm"},
+                 {"mnu_SErvice", "html/Service_und_Software.htm"},
+                 {"LetzteInformationenLiesmichtxt1", "liesmich.txt"}};
+    for (const auto &c : cases) {
+        ui.clear();
+        find<QAction>(c.entry)->trigger();
+        EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Die Hilfeseite %1/%2 wurde nicht gefunden.")
+                                              .arg(directories.resourceDir, QString::fromLatin1(c.page))})
+            << c.entry;
+    }
+}
+
 TEST_F(MainWindowTest, InformationEntriesOpenTheirDialogs)
 {
     openAndShow();
