@@ -71,6 +71,7 @@ constexpr TextKey LoadFile{Start, QLatin1StringView("LoadFile"), {}}; // default
 constexpr TextKey Lastfilename{Start, QLatin1StringView("Lastfilename"), {}};
 constexpr Key<bool> Last{Start, QLatin1StringView("Last"), true};
 constexpr Key<int> LastAdrID{Start, QLatin1StringView("LastAdrID"), 0};
+constexpr TextKey LoadingFile{Start, QLatin1StringView("LoadingFile"), {}};
 
 constexpr Key<bool> AutosaveSave{QLatin1StringView("Autosave"), QLatin1StringView("Save"), false};
 
@@ -243,6 +244,13 @@ bool AppSettings::showLastNote() const { return read(m_file, Last); }
 Status AppSettings::setShowLastNote(bool on) { return write(m_file, Last, on); }
 int AppSettings::lastNoteId() const { return read(m_file, LastAdrID); }
 Status AppSettings::setLastNoteId(int id) { return write(m_file, LastAdrID, id); }
+QString AppSettings::unfinishedStartFile() const { return read(m_file, LoadingFile); }
+Status AppSettings::setUnfinishedStartFile(const QString &path)
+{
+    if (path.isEmpty())
+        return m_file.removeKey(LoadingFile.section, LoadingFile.name);
+    return write(m_file, LoadingFile, path);
+}
 
 bool AppSettings::autoSave() const { return read(m_file, AutosaveSave); }
 Status AppSettings::setAutoSave(bool on) { return write(m_file, AutosaveSave, on); }

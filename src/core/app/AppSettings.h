@@ -114,6 +114,10 @@ public:
     Status setShowLastNote(bool on);
     int lastNoteId() const;
     Status setLastNoteId(int id);
+    // The start file while it is being loaded; left behind when loading never finished. Empty
+    // removes the mark.
+    QString unfinishedStartFile() const;
+    Status setUnfinishedStartFile(const QString &path);
 
     // [Autosave]
     bool autoSave() const;

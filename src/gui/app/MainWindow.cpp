@@ -13,6 +13,7 @@
 #include "app/Directories.h"
 #include "app/FieldHelpers.h"
 #include "app/StartFileChoice.h"
+#include "app/StartFileGuard.h"
 #include "app/WindowPlacement.h"
 #include "output/OpenDocument.h"
 
@@ -353,7 +354,8 @@ void Tfrm_Main::openStartFile()
     // A file that cannot be opened leaves the program running without one.
     // Where the user stood when the program was closed last time; the search field takes over the
     // title of the note shown.
-    if (file && m_fileBinding.load(*file) && m_settings.showLastNote())
+    const auto load = [this](const QString &path) { return m_fileBinding.load(path); };
+    if (file && StartFileGuard(m_settings, m_ui).load(*file, load) && m_settings.showLastNote())
         m_noteList.showNoteWithId(m_settings.lastNoteId());
     // Without a file the commands that need one stay off.
     if (!m_session.hasOpenFile())

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "app/BuiltInIcons.h"
 #include "app/StartFileChoice.h"
+#include "app/StartFileGuard.h"
 #include "app/WindowPlacement.h"
 
 #include <QAction>
@@ -391,6 +392,24 @@ TEST_F(MainWindowTest, AStartFileThatCannotBeLoadedLeavesNoFileOpen)
     EXPECT_FALSE(window->session().hasOpenFile());
     EXPECT_EQ(ui.shown().size(), 1u) << "the loader says why";
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillbox! 4.03"));
+}
+
+TEST_F(MainWindowTest, AStartFileWhoseLoadingNeverFinishedIsOpenedOnlyWhenTheUserSaysSo)
+{
+    const QString path = copyOfSample("v40-sample.dbqbx", QStringLiteral("y.dbqbx"));
+    writeSetting("Start", "LoadFile", StartFileChoice::fixedFile(path));
+    ASSERT_TRUE(settings->setUnfinishedStartFile(path));
+
+    ui.answer(Interaction::Answer::No);
+    open();
+    EXPECT_FALSE(window->session().hasOpenFile());
+    EXPECT_EQ(ui.texts(), QStringList{StartFileGuard::question(path)});
+
+    ui.clear();
+    ui.answer(Interaction::Answer::Yes);
+    open();
+    EXPECT_EQ(window->session().currentFileName(), path);
+    EXPECT_EQ(settings->unfinishedStartFile(), QString());
 }
 
 TEST_F(MainWindowTest, WithoutSettingsTheExampleFileOpensWhenItExists)
