@@ -78,8 +78,8 @@ QVariant NoteListModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         if (index.column() == TitleColumn)
             return note.Stichwort;
-        // Always the creation date; the section's text names the date a click sorts by.
-        return GermanDates::stampAsDate(note.CreateTime);
+        // The date the section's text names, so that a list sorted by it shows its order.
+        return GermanDates::stampAsDate(GetNoteField(m_dateField, note));
     case RowFactsRole:
         return QVariant::fromValue(rowFacts(index.row()));
     default:
@@ -124,7 +124,9 @@ void NoteListModel::setDateSectionField(const QString &field)
     if (field == m_dateSectionField)
         return;
     m_dateSectionField = field;
+    m_dateField = NoteFieldToGet(field);
     emit headerDataChanged(Qt::Horizontal, DateColumn, DateColumn);
+    emit dataChanged(index(0, DateColumn), index(rowCount() - 1, DateColumn), {Qt::DisplayRole});
 }
 
 Qt::ItemFlags NoteListModel::flags(const QModelIndex &index) const

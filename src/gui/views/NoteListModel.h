@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/TNotiz.h"
+
 #include <QAbstractTableModel>
 #include <QMetaType>
 #include <QString>
@@ -51,7 +53,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    // The date field a click on the date section sorts by, which is also that section's text.
+    // The date field a click on the date section sorts by, which is also that section's text and
+    // the date the section's column shows.
     void setDateSectionField(const QString &field);
 
 private:
@@ -61,9 +64,10 @@ private:
     const NoteStore &m_store;
     QString m_emptyText;
     bool m_resubmissionView = false;
-    // The date field a click on the date section sorts by, and the section's text: "Geändert"
-    // until the header's sort menu switches it to "Erfasst".
+    // The date field a click on the date section sorts by, the section's text and the date its
+    // column shows: "Geändert" until the header's sort menu switches it to "Erfasst".
     QString m_dateSectionField = QStringLiteral("Geändert");
+    NoteField m_dateField = NoteField::LastTime;
 };
 
 Q_DECLARE_METATYPE(NoteListModel::RowFacts)

@@ -11,9 +11,10 @@
 class QPalette;
 
 // Draws the note list's cells: the title with the row's marks (files, pictures, privacy screen,
-// resubmission) around it, the creation date, and the colours that tell marked, current and
-// unread rows apart. Everything it needs about a row comes from the model's RowFactsRole; the
-// decisions are static functions of those facts, so they can be checked without painting.
+// resubmission) around it, the date the date section names, and the colours that tell marked,
+// current and unread rows apart. Everything it needs about a row comes from the model's
+// RowFactsRole; the decisions are static functions of those facts, so they can be checked without
+// painting.
 class NoteRowDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

@@ -205,7 +205,7 @@ TEST_F(CategoryPanelTest, RowsFollowTheSortDirectionAndClicksMakeTheNoteCurrent)
     EXPECT_EQ(controls.IDText->text(), QStringLiteral(" * 3 von 3 / 3"));
 }
 
-TEST_F(CategoryPanelTest, RowsCarryTheirMarksAndTheDateColumnShowsTheCreationDate)
+TEST_F(CategoryPanelTest, RowsCarryTheirMarksAndTheDateColumnShowsTheDateItsHeaderNames)
 {
     const int marked = addNote(QStringLiteral("Markiert"), QStringLiteral("Privat"));
     session.store().notes()[marked].Marked = true;
@@ -217,14 +217,9 @@ TEST_F(CategoryPanelTest, RowsCarryTheirMarksAndTheDateColumnShowsTheCreationDat
     };
     EXPECT_TRUE(marks(0));
     EXPECT_FALSE(marks(1));
-    EXPECT_EQ(model.index(0, NoteListModel::DateColumn).data().toString(), QStringLiteral("05.03.2024"));
+    EXPECT_EQ(model.index(0, NoteListModel::DateColumn).data().toString(), QStringLiteral("12.06.2025"));
     EXPECT_EQ(model.headerData(NoteListModel::DateColumn, Qt::Horizontal).toString(),
               QStringLiteral("Geändert"));
-
-    // Whatever the sort field, the column keeps the creation date.
-    session.store().setSortField(QStringLiteral("Geändert"));
-    categories.TVKatChange();
-    EXPECT_EQ(model.index(0, NoteListModel::DateColumn).data().toString(), QStringLiteral("05.03.2024"));
 }
 
 TEST_F(CategoryPanelTest, HeaderClicksChangeTheSortFieldOrTurnTheDirection)

@@ -5,8 +5,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -191,6 +193,35 @@ TEST_F(NoteListPanelTest, TheTitleEditorCommitsRefusesEmptyTextAndCancels)
     EXPECT_TRUE(session.isModified());
     EXPECT_EQ(titled, 1);
     EXPECT_EQ(controls.pnAuswahl->text(), QStringLiteral(" Kategorie = Haus & Hof"));
+}
+
+TEST_F(NoteListPanelTest, TheDateColumnShowsTheDateItsHeaderNames)
+{
+    show({"Apfel"});
+    store().notes()[0].CreateTime = QStringLiteral("20240305101500");
+    store().notes()[0].LastTime = QStringLiteral("20240611080000");
+    const QAbstractItemModel *model = controls.sgNames->model();
+    const QList<QAction *> popSort = controls.hc1->findChild<QMenu *>(QStringLiteral("PopSort"))->actions();
+
+    struct Case
+    {
+        int popSortEntry; // -1: as the list starts
+        const char *header;
+        const char *date;
+    };
+    const Case cases[] = {
+        {-1, "Geändert", "11.06.2024"},
+        {2, "Erfasst", "05.03.2024"},
+        {1, "Geändert", "11.06.2024"},
+    };
+    for (const Case &c : cases) {
+        if (c.popSortEntry >= 0)
+            popSort[c.popSortEntry]->trigger();
+        EXPECT_EQ(model->headerData(NoteListModel::DateColumn, Qt::Horizontal).toString(),
+                  QString::fromUtf8(c.header));
+        EXPECT_EQ(model->index(0, NoteListModel::DateColumn).data().toString(), QString::fromLatin1(c.date))
+            << c.header;
+    }
 }
 
 TEST(NoteListPopupTest, EntriesFollowTheStateOfTheList)
