@@ -111,7 +111,7 @@ NoteListPanel::NoteListPanel(MainWindowLayout &controls, Session &session, const
     connect(m_popup.bind(NoteListPopup::GoToCategory), &QAction::triggered, this,
             [this] { emit goToCategoryRequested(m_session.store().currentIndex()); });
 
-    m_model->refresh(QString());
+    refreshRows();
 }
 
 void NoteListPanel::buildPopSort()
@@ -208,7 +208,7 @@ void NoteListPanel::showView(const QString &categoryPath)
     view.setCurrentPosition(view.isEmpty() ? -1 : store.RowToPosition(0));
     m_categoryPath = categoryPath;
     m_selectionText.clear();
-    m_model->refresh(categoryPath);
+    refreshRows();
     EnableNoteCommands(!view.isEmpty());
     selectCurrentRow();
     Setmarked();
@@ -220,7 +220,7 @@ void NoteListPanel::clear()
     m_session.store().view().setCurrentPosition(-1);
     m_categoryPath.clear();
     m_selectionText.clear();
-    m_model->refresh(QString());
+    refreshRows();
     EnableNoteCommands(false);
     m_controls.IDText->clear();
     m_controls.pMarked->clear();
@@ -231,6 +231,12 @@ void NoteListPanel::clear()
 void NoteListPanel::refreshRows()
 {
     m_model->refresh(m_categoryPath);
+    // The one row of an empty view explains why it is empty, in a text longer than the title
+    // column: it takes the whole row.
+    QTableView *grid = m_controls.sgNames;
+    grid->clearSpans();
+    if (m_session.store().view().isEmpty())
+        grid->setSpan(0, NoteListModel::TitleColumn, 1, NoteListModel::ColumnCount);
 }
 
 int NoteListPanel::currentNoteId() const

@@ -139,10 +139,12 @@ void NoteRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     const QVariant factsValue = index.data(NoteListModel::RowFactsRole);
     painter->save();
     if (!factsValue.isValid()) {
-        // The row of an empty view only explains why it is empty.
+        // The row of an empty view only explains why it is empty, across the whole row (the list
+        // spans its one cell over both columns).
         painter->fillRect(cell, option.palette.base());
         painter->setPen(option.palette.color(QPalette::WindowText));
-        drawLine(painter, cell, cell.left() + TitleIndent, top, text);
+        drawLine(painter, cell, cell.left() + TitleIndent, top,
+                 FitText(cell.width() - TitleIndent, option.fontMetrics, text));
         painter->restore();
         return;
     }

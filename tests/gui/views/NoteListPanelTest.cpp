@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -222,6 +223,35 @@ TEST_F(NoteListPanelTest, TheDateColumnShowsTheDateItsHeaderNames)
         EXPECT_EQ(model->index(0, NoteListModel::DateColumn).data().toString(), QString::fromLatin1(c.date))
             << c.header;
     }
+}
+
+TEST_F(NoteListPanelTest, TheTextOfAnEmptyViewIsDrawnAcrossTheWholeRow)
+{
+    QTableView *grid = controls.sgNames;
+    grid->resize(300, 200);
+    grid->setShowGrid(false);
+    // A title column far narrower than the text.
+    grid->setColumnWidth(NoteListModel::TitleColumn, 60);
+    grid->setColumnWidth(NoteListModel::DateColumn, 200);
+    store().showInView({});
+    panel.showView(CategoryNames::PaperBin);
+    ASSERT_EQ(rows(), QStringList{QStringLiteral("Der Papierkorb ist leer.")});
+    const QRect row = grid->visualRect(grid->model()->index(0, NoteListModel::TitleColumn));
+    EXPECT_EQ(row.width(), 260);
+
+    // Text pixels right of the title column: the message goes on there.
+    const QImage shot = grid->viewport()->grab().toImage();
+    const QColor ground = grid->palette().color(QPalette::Base);
+    bool drawnInDateColumn = false;
+    for (int x = 61; x < 260 && !drawnInDateColumn; ++x) {
+        for (int y = row.top(); y <= row.bottom() && !drawnInDateColumn; ++y)
+            drawnInDateColumn = shot.pixelColor(x, y) != ground;
+    }
+    EXPECT_TRUE(drawnInDateColumn);
+
+    // A view with notes has its two columns again.
+    show({"Apfel"});
+    EXPECT_EQ(grid->visualRect(grid->model()->index(0, NoteListModel::TitleColumn)).width(), 60);
 }
 
 TEST(NoteListPopupTest, EntriesFollowTheStateOfTheList)
