@@ -44,10 +44,12 @@ void IncrementalSearch::txtSuchenChange(const QString &text)
 void IncrementalSearch::noteShown(int collectionIndex)
 {
     const NoteStore &store = m_session.store();
-    if (m_typing || collectionIndex < 0 || collectionIndex >= store.notes().count())
+    if (m_typing)
         return;
-    const QString &title = store.notes()[collectionIndex].Stichwort;
-    // A note that has not been given a title yet shows an empty field to type into.
+    const bool noteShown = collectionIndex >= 0 && collectionIndex < store.notes().count();
+    // Without a note (the file closed, the view emptied) the field keeps no title of a note that
+    // is gone; a note that has not been given a title yet shows an empty field to type into.
+    const QString title = noteShown ? store.notes()[collectionIndex].Stichwort : QString();
     const QString text = title == EditingTexts::NewNoteTitle ? QString() : title;
     const QScopedValueRollback programmatic(m_programmaticChange, true);
     m_controls.txtSuchen->setText(text);

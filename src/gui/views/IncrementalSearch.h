@@ -11,7 +11,7 @@ struct MainWindowLayout;
 // The search field `txtSuchen` above the note list: typing jumps to the first listed note whose
 // title begins with the typed text; Up and Down move the row, Return edits the title. Whenever a
 // note is shown, its title is written into the field (without starting a search), unless the user
-// is typing there.
+// is typing there; when no note is shown any more, the field is emptied.
 class IncrementalSearch : public QObject
 {
     Q_OBJECT

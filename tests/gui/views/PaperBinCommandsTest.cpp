@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -56,6 +57,23 @@ TEST_F(PaperBinCommandsTest, DeletingMovesTheNoteIntoTheBinAndUndoBringsItBack)
     EXPECT_EQ(rows().size(), 4);
     EXPECT_EQ(currentTitle(), QStringLiteral("Berta"));
     EXPECT_FALSE(undoEnabled());
+}
+
+TEST_F(PaperBinCommandsTest, TheSearchFieldKeepsNoTitleOfANoteThatIsNoLongerListed)
+{
+    addNote(QStringLiteral("Emil"), QStringLiteral("Arbeit"));
+    selectCategory(QStringLiteral("Arbeit"));
+    ASSERT_EQ(controls.txtSuchen->text(), QStringLiteral("Emil"));
+    ui.answer(Interaction::Answer::Yes);
+    commands.MNU_AdresseLoeschenClick();
+    ASSERT_TRUE(rows().isEmpty());
+    EXPECT_EQ(controls.txtSuchen->text(), QString());
+
+    selectCategory(QStringLiteral("Privat"));
+    ASSERT_EQ(controls.txtSuchen->text(), QStringLiteral("Anton"));
+    // What closing the file leaves of the list.
+    list.clear();
+    EXPECT_EQ(controls.txtSuchen->text(), QString());
 }
 
 TEST_F(PaperBinCommandsTest, MarkedNotesShareOneNumberAndDeletingInTheBinRemovesForGood)
