@@ -103,6 +103,8 @@ int main(int argc, char **argv)
 
     const Directories directories = Directories::fromEnvironment(QProcessEnvironment::systemEnvironment());
     const AppSettings settings(directories.settingsFile);
+    if (const QString problem = settings.file().readProblem(); !problem.isEmpty())
+        PrintText(stderr, problem + u'\n');
     TerminalInteraction terminal(line->answerYes, password);
     NoteStore store;
     const QString &fileName = line->files.first();

@@ -10,8 +10,11 @@
 
 QVector<QIcon> IconStrip::load(const QString &path)
 {
+    // Only a regular file of an icon strip's size: a pipe in its place would block the start.
+    constexpr qint64 MaxStripSize = qint64(16) << 20;
+    const Result<QByteArray> bytes = readRegularFile(path, MaxStripSize);
     QImage strip;
-    if (!strip.load(path))
+    if (!bytes || !strip.loadFromData(*bytes))
         return {};
     strip = strip.convertToFormat(QImage::Format_ARGB32);
     const QRgb white = qRgb(255, 255, 255);

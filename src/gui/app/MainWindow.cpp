@@ -275,7 +275,9 @@ void Tfrm_Main::FormCreate()
     setMinimumSize(MinimumWindowSize);
     setWindowTitle(Texts::ProgramTitle);
 
-    // Appearance and options.
+    // Appearance and options; a settings file that could not be read gives the defaults, once said.
+    if (const QString problem = m_settings.file().readProblem(); !problem.isEmpty())
+        m_ui.warn(problem);
     readViewSettings();
     applySplitterPositions();
 
