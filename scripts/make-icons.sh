@@ -1,19 +1,22 @@
 #!/bin/sh
-# Builds the 94 built-in category icons resources/icons/category/00.png … 93.png from the Debian
-# packages famfamfam-silk and tango-icon-theme (apt-get install famfamfam-silk tango-icon-theme
-# imagemagick). Re-running rewrites the same files; dates are kept out of the PNGs so that an
-# unchanged source gives a byte-identical file.
+# Builds the pictures under resources/icons/ that come from the Debian packages famfamfam-silk and
+# tango-icon-theme (apt-get install famfamfam-silk tango-icon-theme imagemagick librsvg2-bin):
+# the 94 built-in category icons icons/category/00.png … 93.png, the buttons of the editor's
+# format bar icons/editor/*.png and the padlock of the privacy screen icons/padlock-128.png.
+# Re-running rewrites the same files; dates are kept out of the PNGs so that an unchanged source
+# gives a byte-identical file.
 #
 #   scripts/make-icons.sh            write the PNGs
 #   scripts/make-icons.sh --markdown print the table rows for resources/ICONS.md
 #
-# The numbers are stored in users' notes files, so an existing number must keep its meaning:
-# change a picture only for a better one of the same kind, and never reorder the list.
+# The category numbers are stored in users' notes files, so an existing number must keep its
+# meaning: change a picture only for a better one of the same kind, and never reorder the list.
 set -eu
 
 SILK=/usr/share/icons/silk/16x16
 TANGO=/usr/share/icons/Tango/16x16
-OUT=$(cd "$(dirname "$0")/.." && pwd)/resources/icons/category
+TANGO_SVG=/usr/share/icons/Tango/scalable
+ICONS=$(cd "$(dirname "$0")/.." && pwd)/resources/icons
 
 # number | source (silk: file name, tango: folder/file name) | treatment | meaning
 # Treatments: "-" unchanged; "hue:N" turns the colours by the ImageMagick -modulate hue percentage N
@@ -116,6 +119,29 @@ LIST='
 93|silk:door.png|-|Tür
 '
 
+# The buttons of the editor's format bar, in the bar's order: file name | source | treatment | button.
+EDITOR_LIST='
+cut|silk:cut.png|-|bnCut: ausschneiden
+copy|silk:page_white_copy.png|-|bnCopy: kopieren
+paste|silk:paste_plain.png|-|bnPaste: einfügen
+undo|silk:arrow_undo.png|-|bnUndo: rückgängig
+redo|silk:arrow_redo.png|-|bnRedo: wiederherstellen
+date|silk:date.png|-|bnDate: Datum einfügen
+time|silk:time.png|-|bnTime: Zeit einfügen
+find|silk:find.png|-|bnFindText: in der Notiz suchen
+replace|silk:text_replace.png|-|bnReplaceText: suchen und ersetzen
+select-all|tango:actions/edit-select-all.png|-|bnMarkAll: ganzen Text markieren
+text-block|silk:brick.png|-|sTextbau: Textbaustein einfügen
+print|silk:printer.png|-|bnPrintOne: Notiz drucken
+'
+
+# The privacy screen shows its padlock 100 pixels wide: the padlock drawing (group g1879) of the
+# Tango "system-lock-screen" picture without the screen around it, rendered 128 pixels high and
+# centred on a square.
+PADLOCK_SVG=$TANGO_SVG/actions/system-lock-screen.svg
+PADLOCK_ID=g1879
+PADLOCK_SIZE=128
+
 source_path() {
     case $1 in
     silk:*) echo "$SILK/${1#silk:}" ;;
@@ -138,26 +164,46 @@ licence() {
     esac
 }
 
-markdown() {
-    echo "$LIST" | while IFS='|' read -r number source treatment meaning; do
-        [ -n "$number" ] || continue
+markdown_rows() {
+    echo "$1" | while IFS='|' read -r name source treatment meaning; do
+        [ -n "$name" ] || continue
         how=unchanged
         [ "$treatment" = - ] || how="\`convert $(treatment_args "$treatment")\`"
-        echo "| $number | $meaning | \`$(source_path "$source")\`, $how | $(licence "$source") |"
+        echo "| $2$name$3 | $meaning | \`$(source_path "$source")\`, $how | $(licence "$source") |"
     done
 }
 
-build() {
-    mkdir -p "$OUT"
-    echo "$LIST" | while IFS='|' read -r number source treatment meaning; do
-        [ -n "$number" ] || continue
+markdown() {
+    markdown_rows "$LIST" '' ''
+    echo
+    markdown_rows "$EDITOR_LIST" '`icons/editor/' '.png`'
+}
+
+# Writes one 16×16 PNG per entry of the list $1 into the directory $2.
+build_list() {
+    mkdir -p "$2"
+    echo "$1" | while IFS='|' read -r name source treatment meaning; do
+        [ -n "$name" ] || continue
         file=$(source_path "$source")
         [ -f "$file" ] || { echo "make-icons: $file is missing" >&2; exit 1; }
         # shellcheck disable=SC2046 # the treatment is a list of arguments
         convert "$file" $(treatment_args "$treatment") \
             -background none -gravity center -extent 16x16 \
-            -strip -define png:exclude-chunks=date,time "PNG32:$OUT/$number.png"
+            -strip -define png:exclude-chunks=date,time "PNG32:$2/$name.png"
     done
+}
+
+build_padlock() {
+    [ -f "$PADLOCK_SVG" ] || { echo "make-icons: $PADLOCK_SVG is missing" >&2; exit 1; }
+    rsvg-convert --export-id="$PADLOCK_ID" --height="$PADLOCK_SIZE" --keep-aspect-ratio "$PADLOCK_SVG" |
+        convert - -background none -gravity center -extent "${PADLOCK_SIZE}x$PADLOCK_SIZE" \
+            -strip -define png:exclude-chunks=date,time "PNG32:$ICONS/padlock-$PADLOCK_SIZE.png"
+}
+
+build() {
+    build_list "$LIST" "$ICONS/category"
+    build_list "$EDITOR_LIST" "$ICONS/editor"
+    build_padlock
 }
 
 case ${1:-} in

@@ -1,6 +1,8 @@
 #include "MainWindowLayout.h"
 
 #include "Hints.h"
+#include "editing/ElidedLabel.h"
+#include "editing/WrappingLayout.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -9,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStatusBar>
@@ -82,6 +83,8 @@ constexpr int Gap = 3;
 // The toolbar's buttons: large ones with a caption under the picture, small ones with the picture only.
 constexpr QSize LargeButton(69, 45);
 constexpr QSize SmallButton(27, 26);
+// The pictures of the editor's format bar.
+constexpr QSize FormatIcon(16, 16);
 // The white strips that frame the editor.
 constexpr int MemoMargin = 4;
 // The file grid's default row height.
@@ -350,8 +353,7 @@ QWidget *MainWindowLayout::buildNotePage()
     rows->addWidget(memoGround, 1);
 
     QBoxLayout *statusRow = tightLayout(new QHBoxLayout);
-    lbMemoPos = named(new QLabel, "lbMemoPos");
-    lbMemoPos->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lbMemoPos = named(new ElidedLabel, "lbMemoPos");
     cbSichtschutz = named(new QCheckBox(PrivateNoteCaption), "cbSichtschutz");
     QPalette red = cbSichtschutz->palette();
     red.setColor(QPalette::WindowText, Qt::red);
@@ -377,7 +379,6 @@ QWidget *MainWindowLayout::buildNotePage()
     PnSichtschutz->setFont(coverFont);
     PnSichtschutz->hide();
     Image1 = named(new QLabel(PnSichtschutz), "Image1");
-    Image1->setPixmap(QPixmap(QStringLiteral(":/icons/lock-16.png")));
     Image1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Image1->hide();
     return TabNotiz;
@@ -386,43 +387,38 @@ QWidget *MainWindowLayout::buildNotePage()
 QFrame *MainWindowLayout::buildFormatBar()
 {
     pnFormat = panel("pnFormat");
-    // A narrow page cuts the bar off at the right rather than pushing the note list aside.
-    pnFormat->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    QBoxLayout *row = tightLayout(new QHBoxLayout(pnFormat));
-    const auto formatButton = [row](const char *name, QStyle::StandardPixmap icon, const QString &hint) {
-        QToolButton *button = speedButton(name, icon, hint);
-        row->addWidget(button);
-        return button;
-    };
-    // A picture of the desktop's icon theme where it has one, else a short caption.
-    const auto textButton = [row](const char *name, const QString &caption, const QString &hint,
-                                  const QString &themeIcon = {}) {
+    // A narrow page puts the buttons that do not fit on a second row, whole; the keyword label
+    // takes the rest of the last row and cuts its text.
+    auto *row = new WrappingLayout(pnFormat);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(Gap);
+    const auto formatButton = [row](const char *name, const char *picture, const QString &hint) {
         QToolButton *button = named(new QToolButton, name);
         button->setAutoRaise(true);
-        button->setText(caption);
-        button->setIcon(QIcon::fromTheme(themeIcon));
+        button->setIcon(QIcon(QStringLiteral(":/icons/editor/%1.png").arg(QLatin1String(picture))));
+        button->setIconSize(FormatIcon);
         SetHint(button, hint);
         row->addWidget(button);
         return button;
     };
-    bnCut = textButton("bnCut", QStringLiteral("X"), CutHint, QStringLiteral("edit-cut"));
-    bnCopy = textButton("bnCopy", QStringLiteral("C"), CopyHint, QStringLiteral("edit-copy"));
-    bnPaste = textButton("bnPaste", QStringLiteral("V"), PasteHint, QStringLiteral("edit-paste"));
-    bnUndo = formatButton("bnUndo", QStyle::SP_ArrowBack, UndoHint);
-    bnRedo = formatButton("bnRedo", QStyle::SP_ArrowForward, RedoHint);
-    bnDate = textButton("bnDate", QStringLiteral("D"), DateHint);
-    bnTime = textButton("bnTime", QStringLiteral("T"), TimeHint);
-    bnFindText = formatButton("bnFindText", QStyle::SP_FileDialogContentsView, FindTextHint);
-    bnReplaceText = formatButton("bnReplaceText", QStyle::SP_BrowserReload, ReplaceTextHint);
-    bnMarkAll = textButton("bnMarkAll", QStringLiteral("A"), MarkAllHint);
-    sTextbau = formatButton("sTextbau", QStyle::SP_FileDialogListView, TextBlockHint);
-    bnPrintOne = formatButton("bnPrintOne", QStyle::SP_DialogSaveButton, PrintOneHint);
+    bnCut = formatButton("bnCut", "cut", CutHint);
+    bnCopy = formatButton("bnCopy", "copy", CopyHint);
+    bnPaste = formatButton("bnPaste", "paste", PasteHint);
+    bnUndo = formatButton("bnUndo", "undo", UndoHint);
+    bnRedo = formatButton("bnRedo", "redo", RedoHint);
+    bnDate = formatButton("bnDate", "date", DateHint);
+    bnTime = formatButton("bnTime", "time", TimeHint);
+    bnFindText = formatButton("bnFindText", "find", FindTextHint);
+    bnReplaceText = formatButton("bnReplaceText", "replace", ReplaceTextHint);
+    bnMarkAll = formatButton("bnMarkAll", "select-all", MarkAllHint);
+    sTextbau = formatButton("sTextbau", "text-block", TextBlockHint);
+    bnPrintOne = formatButton("bnPrintOne", "print", PrintOneHint);
     for (QToolButton *button : {bnCut, bnCopy, bnPaste, bnUndo, bnRedo, bnDate, bnTime, bnMarkAll})
         button->setEnabled(false);
-    pnSchlagwort = named(new QLabel, "pnSchlagwort");
+    pnSchlagwort = named(new ElidedLabel, "pnSchlagwort");
     pnSchlagwort->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetHint(pnSchlagwort, KeywordHint);
-    row->addWidget(pnSchlagwort, 1);
+    row->addWidget(pnSchlagwort);
     return pnFormat;
 }
 

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
@@ -19,6 +20,7 @@ namespace {
 // The lock picture's place on the screen: this wide, this far from the top, centred.
 constexpr int LockSize = 100;
 constexpr int LockTop = 100;
+const QString LockPicture = QStringLiteral(":/icons/padlock-128.png");
 
 const QString NotPrivate = QStringLiteral("0");
 const QString Private = QStringLiteral("-1");
@@ -38,6 +40,9 @@ PrivacyScreen::PrivacyScreen(MainWindowLayout &controls, Session &session, Inter
     for (int page = 0; page < m_controls.pc1->count(); ++page)
         m_controls.pc1->widget(page)->installEventFilter(this);
     m_controls.PnSichtschutz->installEventFilter(this);
+    // A large drawing, scaled down to the lock's place, so the padlock stays sharp.
+    m_controls.Image1->setPixmap(QPixmap(LockPicture));
+    m_controls.Image1->setScaledContents(true);
 }
 
 void PrivacyScreen::showNote(int index)
