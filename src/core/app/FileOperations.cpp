@@ -113,7 +113,14 @@ Status MoveFileTo(const QString &source, const QString &destination)
         return Status::failure(
             QStringLiteral("Das Verzeichnis %1 konnte nicht angelegt werden.").arg(directory));
 
-    // A plain rename replaces an existing destination in one step; QFile::rename would refuse it.
+    // A directory, device or pipe at the destination is not ours to replace.
+    struct stat existing;
+    if (::lstat(QFile::encodeName(destination).constData(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
+        !S_ISLNK(existing.st_mode))
+        return Status::failure(cannotWriteText(destination, notAFileReason(destination)));
+
+    // A plain rename replaces an existing destination (a link too, not what it points to) in one
+    // step; QFile::rename would refuse it.
     if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(destination).constData()) == 0)
         return {};
 

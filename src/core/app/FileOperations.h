@@ -20,7 +20,7 @@ Status CopyFileTo(const QString &source, const QString &destination);
 
 // Creates the destination's directory when needed and renames the file; where renaming is not
 // possible (another file system) the file is copied, keeps its modification time, and the source
-// is deleted.
+// is deleted. A directory, device or pipe at the destination is refused.
 Status MoveFileTo(const QString &source, const QString &destination);
 
 // Reads a whole file of ours, but only a regular file of at most `maxBytes`: a pipe would block

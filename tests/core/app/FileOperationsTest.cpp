@@ -1,5 +1,6 @@
 #include "app/FileOperations.h"
 #include "AsUnprivilegedUser.h"
+#include "FileNodes.h"
 #include "FileSizeLimit.h"
 #include "QStringPrinter.h"
 #include "TestFiles.h"
@@ -14,39 +15,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 
 namespace {
-
-struct stat statusOf(const QString &path)
-{
-    struct stat info = {};
-    lstat(QFile::encodeName(path).constData(), &info);
-    return info;
-}
-
-mode_t rightsOf(const QString &path)
-{
-    return statusOf(path).st_mode & 07777;
-}
-
-bool makeLink(const QString &target, const QString &link)
-{
-    return symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
-}
-
-bool setRights(const QString &path, mode_t mode)
-{
-    return chmod(QFile::encodeName(path).constData(), mode) == 0;
-}
-
-bool giveAway(const QString &path, uid_t owner, gid_t group)
-{
-    return lchown(QFile::encodeName(path).constData(), owner, group) == 0;
-}
 
 QString cannotWrite(const QString &path, const QString &reason)
 {
@@ -133,10 +104,10 @@ TEST(FileOperations, ACopyReplacesALinkInItsPlaceInsteadOfWritingThroughIt)
 
     for (const QString &target : {victim, nowhere}) {
         QFile::remove(copy);
-        ASSERT_TRUE(makeLink(target, copy));
+        ASSERT_TRUE(MakeSymlink(target, copy));
         const Status copied = CopyFileTo(source, copy);
         ASSERT_TRUE(copied) << copied.error().toStdString();
-        EXPECT_TRUE(S_ISREG(statusOf(copy).st_mode)) << target.toStdString();
+        EXPECT_TRUE(S_ISREG(NodeStatus(copy).st_mode)) << target.toStdString();
         EXPECT_EQ(TestFileBytes(copy), QByteArray("Notizen"));
     }
     EXPECT_EQ(TestFileBytes(victim), QByteArray("fremd"));
@@ -150,13 +121,13 @@ TEST(FileOperations, AWriteThroughALinkReplacesItsFileAndKeepsTheLink)
     const QString file = dir.filePath(QStringLiteral("echt/notes.dbqbx"));
     const QString link = dir.filePath(QStringLiteral("notes.dbqbx"));
     ASSERT_TRUE(WriteTestFile(file, "alt"));
-    ASSERT_TRUE(setRights(file, 0640));
-    ASSERT_TRUE(makeLink(QStringLiteral("echt/notes.dbqbx"), link)); // relative, as users make them
+    ASSERT_TRUE(SetRights(file, 0640));
+    ASSERT_TRUE(MakeSymlink(QStringLiteral("echt/notes.dbqbx"), link)); // relative, as users make them
 
     ASSERT_TRUE(writeFileAtomically(link, "neu"));
-    EXPECT_TRUE(S_ISLNK(statusOf(link).st_mode));
+    EXPECT_TRUE(S_ISLNK(NodeStatus(link).st_mode));
     EXPECT_EQ(TestFileBytes(file), QByteArray("neu"));
-    EXPECT_EQ(rightsOf(file), mode_t(0640));
+    EXPECT_EQ(NodeRights(file), mode_t(0640));
 }
 
 TEST(FileOperations, PathsThatAreNoFilesAreNeitherReadNorReplaced)
@@ -167,22 +138,24 @@ TEST(FileOperations, PathsThatAreNoFilesAreNeitherReadNorReplaced)
     const QString folder = dir.filePath(QStringLiteral("ordner"));
     const QString pipe = dir.filePath(QStringLiteral("pipe"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(MakePipe(pipe));
 
-    // A pipe would block the reader and /dev/zero never end; a directory or device must not be
-    // swapped for a file.
+    // A pipe would block the reader and /dev/zero never end; a directory, device or pipe must not
+    // be swapped for a file.
     for (const QString &path : {folder, pipe, QStringLiteral("/dev/zero")}) {
         SCOPED_TRACE(path.toStdString());
-        const mode_t kind = statusOf(path).st_mode & S_IFMT;
+        const mode_t kind = NodeStatus(path).st_mode & S_IFMT;
         const QString notAFile = QStringLiteral("%1 ist keine Datei.").arg(path);
         EXPECT_EQ(writeFileAtomically(path, "x").error(), cannotWrite(path, notAFile));
         EXPECT_EQ(CopyFileTo(source, path).error(), cannotWrite(path, notAFile));
+        EXPECT_EQ(MoveFileTo(source, path).error(), cannotWrite(path, notAFile));
         EXPECT_EQ(readRegularFile(path, 1024).error(), cannotRead(path, notAFile));
         EXPECT_EQ(CopyFileTo(path, dir.filePath(QStringLiteral("kopie"))).error(), cannotRead(path, notAFile));
-        EXPECT_EQ(statusOf(path).st_mode & S_IFMT, kind);
+        EXPECT_EQ(NodeStatus(path).st_mode & S_IFMT, kind);
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 3)
         << "no temporary file or copy left behind";
+    EXPECT_EQ(TestFileBytes(source), QByteArray("Notizen"));
 }
 
 TEST(FileOperations, ReadingStopsAtTheSizeLimit)
@@ -202,13 +175,13 @@ TEST(FileOperations, ACopyIsNeverMoreReadableThanItsOriginal)
     ASSERT_TRUE(WriteTestFile(source, "Passwort im Kopf"));
     for (const mode_t rights : {mode_t(0600), mode_t(0640)}) {
         SCOPED_TRACE(rights);
-        ASSERT_TRUE(setRights(source, rights));
+        ASSERT_TRUE(SetRights(source, rights));
         QFile::remove(copy);
         ASSERT_TRUE(CopyFileTo(source, copy));
-        EXPECT_EQ(rightsOf(copy), rights) << "new copy";
-        ASSERT_TRUE(setRights(copy, 0666));
+        EXPECT_EQ(NodeRights(copy), rights) << "new copy";
+        ASSERT_TRUE(SetRights(copy, 0666));
         ASSERT_TRUE(CopyFileTo(source, copy));
-        EXPECT_EQ(rightsOf(copy), rights) << "copy over an older one";
+        EXPECT_EQ(NodeRights(copy), rights) << "copy over an older one";
     }
 }
 
@@ -220,13 +193,13 @@ TEST(FileOperations, CopiesAndRewrittenFilesKeepOwnerAndGroup)
     const QString source = dir.filePath(QStringLiteral("notes.dbqbx"));
     const QString copy = dir.filePath(QStringLiteral("notes.bak"));
     ASSERT_TRUE(WriteTestFile(source, "Notizen"));
-    ASSERT_TRUE(setRights(source, 0640));
-    ASSERT_TRUE(giveAway(source, Stranger, StrangeGroup));
+    ASSERT_TRUE(SetRights(source, 0640));
+    ASSERT_TRUE(GiveAway(source, Stranger, StrangeGroup));
 
     ASSERT_TRUE(CopyFileTo(source, copy));
     ASSERT_TRUE(writeFileAtomically(source, "neu"));
     for (const QString &path : {source, copy}) {
-        const struct stat info = statusOf(path);
+        const struct stat info = NodeStatus(path);
         EXPECT_EQ(info.st_uid, Stranger) << path.toStdString();
         EXPECT_EQ(info.st_gid, StrangeGroup) << path.toStdString();
         EXPECT_EQ(info.st_mode & 07777, mode_t(0640)) << path.toStdString();
@@ -238,32 +211,32 @@ TEST(FileOperations, ACopyWhoseGroupCannotBeKeptGivesThatGroupNothing)
     if (geteuid() != 0)
         GTEST_SKIP() << "needs a file of a group the user is not in";
     QTemporaryDir dir;
-    ASSERT_TRUE(setRights(dir.path(), 0777));
+    ASSERT_TRUE(SetRights(dir.path(), 0777));
     const QString source = dir.filePath(QStringLiteral("notes.dbqbx"));
     const QString copy = dir.filePath(QStringLiteral("notes.bak"));
     ASSERT_TRUE(WriteTestFile(source, "Notizen"));
-    ASSERT_TRUE(setRights(source, 0640));
-    ASSERT_TRUE(giveAway(source, 65534, StrangeGroup)); // nobody's file, but not nobody's group
+    ASSERT_TRUE(SetRights(source, 0640));
+    ASSERT_TRUE(GiveAway(source, 65534, StrangeGroup)); // nobody's file, but not nobody's group
 
     const std::optional<QString> copied = AsUnprivilegedUser([&] { return CopyFileTo(source, copy).error(); });
     ASSERT_EQ(copied, QString());
-    EXPECT_NE(statusOf(copy).st_gid, StrangeGroup);
-    EXPECT_EQ(rightsOf(copy), mode_t(0600));
+    EXPECT_NE(NodeStatus(copy).st_gid, StrangeGroup);
+    EXPECT_EQ(NodeRights(copy), mode_t(0600));
 }
 
 TEST(FileOperations, FailuresNameTheReasonInGerman)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(setRights(dir.path(), 0755));
+    ASSERT_TRUE(SetRights(dir.path(), 0755));
     const QString closed = dir.filePath(QStringLiteral("zu"));
     const QString open = dir.filePath(QStringLiteral("offen"));
     ASSERT_TRUE(QDir().mkpath(closed) && QDir().mkpath(open));
-    ASSERT_TRUE(setRights(closed, 0555) && setRights(open, 0777));
+    ASSERT_TRUE(SetRights(closed, 0555) && SetRights(open, 0777));
     const QString inClosed = closed + QStringLiteral("/neu.txt");
     const QString readOnly = open + QStringLiteral("/fest.txt");
     const QString secret = open + QStringLiteral("/geheim.txt");
     ASSERT_TRUE(WriteTestFile(readOnly, "fest") && WriteTestFile(secret, "geheim"));
-    ASSERT_TRUE(setRights(readOnly, 0444) && setRights(secret, 0));
+    ASSERT_TRUE(SetRights(readOnly, 0444) && SetRights(secret, 0));
 
     const std::optional<QString> failures = AsUnprivilegedUser([&] {
         return writeFileAtomically(inClosed, "x").error() + u'\n' + writeFileAtomically(readOnly, "x").error() +

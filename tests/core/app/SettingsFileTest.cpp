@@ -1,4 +1,5 @@
 #include "app/SettingsFile.h"
+#include "FileNodes.h"
 #include "FileSizeLimit.h"
 #include "QStringPrinter.h"
 #include "TestFiles.h"
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/inotify.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -172,7 +172,6 @@ TEST_F(SettingsFileTest, GarbledFileGivesWhatCanBeRead)
 
 TEST_F(SettingsFileTest, SomethingElseInThePlaceOfTheFileGivesTheDefaultsAndIsLeftAlone)
 {
-    const QByteArray place = QFile::encodeName(path());
     const struct
     {
         const char *name;
@@ -180,18 +179,17 @@ TEST_F(SettingsFileTest, SomethingElseInThePlaceOfTheFileGivesTheDefaultsAndIsLe
         QString reason;
     } cases[] = {
         // A pipe would block the start for good, /dev/zero fill the memory.
-        {"pipe", [&] { return mkfifo(place.constData(), 0600) == 0; }, path() + QStringLiteral(" ist keine Datei.")},
-        {"endless device", [&] { return symlink("/dev/zero", place.constData()) == 0; },
+        {"pipe", [&] { return MakePipe(path()); }, path() + QStringLiteral(" ist keine Datei.")},
+        {"endless device", [&] { return MakeSymlink(QStringLiteral("/dev/zero"), path()); },
          path() + QStringLiteral(" ist keine Datei.")},
-        {"giant file", [&] { return WriteTestFile(path()) && truncate(place.constData(), (16 << 20) + 1) == 0; },
+        {"giant file", [&] { return WriteTestFile(path()) && QFile::resize(path(), (16 << 20) + 1); },
          QStringLiteral("Sie ist größer als 16,00 MB.")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(path());
         ASSERT_TRUE(c.make());
-        struct stat before;
-        ASSERT_EQ(lstat(place.constData(), &before), 0);
+        const struct stat before = NodeStatus(path());
 
         SettingsFile settings(path());
         EXPECT_EQ(settings.readInt(QStringLiteral("Splitter"), QStringLiteral("Number2"), 250), 250);
@@ -201,8 +199,7 @@ TEST_F(SettingsFileTest, SomethingElseInThePlaceOfTheFileGivesTheDefaultsAndIsLe
         EXPECT_EQ(settings.readProblem(), problem);
         EXPECT_EQ(settings.writeInt(QStringLiteral("Splitter"), QStringLiteral("Number2"), 260).error(), problem);
 
-        struct stat after;
-        ASSERT_EQ(lstat(place.constData(), &after), 0);
+        const struct stat after = NodeStatus(path());
         EXPECT_EQ(after.st_ino, before.st_ino);
         EXPECT_EQ(after.st_size, before.st_size);
     }

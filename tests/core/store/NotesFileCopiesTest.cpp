@@ -1,5 +1,6 @@
 // The copies made beside a notes file (the daily backup, the copy of an old version) and the saved
 // file itself keep what the user set up, and a link planted where a copy goes cannot redirect it.
+#include "FileNodes.h"
 #include "PinnedClock.h"
 #include "StoreTestSupport.h"
 #include "store/NotesFileSaver.h"
@@ -9,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace StoreTest;
@@ -18,23 +18,6 @@ namespace {
 
 const QDateTime Today(QDate(2024, 5, 10), QTime(12, 0));
 const QDateTime Yesterday(QDate(2024, 5, 9), QTime(12, 0));
-
-struct stat statusOf(const QString &path)
-{
-    struct stat info = {};
-    lstat(QFile::encodeName(path).constData(), &info);
-    return info;
-}
-
-bool makeLink(const QString &target, const QString &link)
-{
-    return symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
-}
-
-bool setRights(const QString &path, mode_t mode)
-{
-    return chmod(QFile::encodeName(path).constData(), mode) == 0;
-}
 
 bool setModified(const QString &path, const QDateTime &when)
 {
@@ -72,11 +55,11 @@ TEST_F(NotesFileCopies, APlantedBackupLinkIsReplacedAndItsTargetLeftAlone)
     for (const QString &target : {victim, rig.path("fehlt")}) {
         SCOPED_TRACE(target.toStdString());
         QFile::remove(backup);
-        ASSERT_TRUE(makeLink(target, backup));
+        ASSERT_TRUE(MakeSymlink(target, backup));
         const Result<SavedNotesFile> saved = save(file);
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         EXPECT_TRUE(saved->backupProblem.isEmpty()) << saved->backupProblem.toStdString();
-        EXPECT_TRUE(S_ISREG(statusOf(backup).st_mode));
+        EXPECT_TRUE(S_ISREG(NodeStatus(backup).st_mode));
         EXPECT_TRUE(TestFileBytes(backup).contains("Geheim"));
     }
     EXPECT_EQ(TestFileBytes(victim), QByteArray("fremd"));
@@ -89,10 +72,10 @@ TEST_F(NotesFileCopies, TheBackupIsNoMoreReadableThanTheNotesFile)
         SCOPED_TRACE(rights);
         QFile::remove(backup);
         ASSERT_TRUE(WriteTestFile(file, "alt"));
-        ASSERT_TRUE(setRights(file, rights));
+        ASSERT_TRUE(SetRights(file, rights));
         ASSERT_TRUE(save(file).ok());
-        EXPECT_EQ(statusOf(file).st_mode & 07777, rights);
-        EXPECT_EQ(statusOf(backup).st_mode & 07777, rights);
+        EXPECT_EQ(NodeStatus(file).st_mode & 07777, rights);
+        EXPECT_EQ(NodeStatus(backup).st_mode & 07777, rights);
     }
 }
 
@@ -100,16 +83,16 @@ TEST_F(NotesFileCopies, ASymlinkedNotesFileStaysALinkAndKeepsOwnerAndGroup)
 {
     const QString real = rig.path("echt.dbqbx");
     ASSERT_TRUE(WriteTestFile(real, "alt"));
-    ASSERT_TRUE(setRights(real, 0600));
+    ASSERT_TRUE(SetRights(real, 0600));
     const bool root = geteuid() == 0;
     if (root)
-        ASSERT_EQ(chown(QFile::encodeName(real).constData(), 4321, 4322), 0);
-    ASSERT_TRUE(makeLink(real, file));
+        ASSERT_TRUE(GiveAway(real, 4321, 4322));
+    ASSERT_TRUE(MakeSymlink(real, file));
 
     ASSERT_TRUE(save(file).ok());
-    EXPECT_TRUE(S_ISLNK(statusOf(file).st_mode));
+    EXPECT_TRUE(S_ISLNK(NodeStatus(file).st_mode));
     EXPECT_TRUE(TestFileBytes(real).contains("Geheim"));
-    const struct stat info = statusOf(real);
+    const struct stat info = NodeStatus(real);
     EXPECT_EQ(info.st_mode & 07777, mode_t(0600));
     if (root) {
         EXPECT_EQ(info.st_uid, uid_t(4321));
@@ -123,14 +106,14 @@ TEST_F(NotesFileCopies, TheOldVersionCopyReplacesAPlantedLinkAndTakesTheOriginal
     const QString copy = rig.path("x-alt.hdb");
     const QByteArray original = TestFileBytes(FixturePath("v25.hdb"));
     ASSERT_TRUE(WriteTestFile(old, original));
-    ASSERT_TRUE(setRights(old, 0600));
+    ASSERT_TRUE(SetRights(old, 0600));
     ASSERT_TRUE(WriteTestFile(victim, "fremd"));
-    ASSERT_TRUE(makeLink(victim, copy));
+    ASSERT_TRUE(MakeSymlink(victim, copy));
 
     ASSERT_TRUE(rig.loader.load(old).loaded);
     EXPECT_EQ(TestFileBytes(victim), QByteArray("fremd"));
-    EXPECT_TRUE(S_ISREG(statusOf(copy).st_mode));
-    EXPECT_EQ(statusOf(copy).st_mode & 07777, mode_t(0600));
+    EXPECT_TRUE(S_ISREG(NodeStatus(copy).st_mode));
+    EXPECT_EQ(NodeStatus(copy).st_mode & 07777, mode_t(0600));
     EXPECT_EQ(TestFileBytes(copy), original);
 }
 
@@ -138,9 +121,9 @@ TEST_F(NotesFileCopies, ATargetThatIsNoFileIsRefusedWithTheReason)
 {
     // A device or pipe in the notes file's place must not be swapped for a regular file.
     const QString pipe = rig.path("pipe.dbqbx");
-    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(MakePipe(pipe));
     const Result<SavedNotesFile> saved = save(pipe);
     ASSERT_FALSE(saved.ok());
     EXPECT_TRUE(saved.error().contains(pipe + QStringLiteral(" ist keine Datei."))) << saved.error().toStdString();
-    EXPECT_TRUE(S_ISFIFO(statusOf(pipe).st_mode));
+    EXPECT_TRUE(S_ISFIFO(NodeStatus(pipe).st_mode));
 }

@@ -1,4 +1,5 @@
 #include "views/NoteMarks.h"
+#include "FileNodes.h"
 #include "QStringPrinter.h"
 #include "store/NoteStore.h"
 
@@ -6,8 +7,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <functional>
 #include <vector>
@@ -138,7 +137,7 @@ TEST_F(NoteMarksTest, OnlyARegularMarksFileOfSaneSizeIsRead)
 {
     QTemporaryDir dir;
     const QString pipe = dir.filePath(QStringLiteral("pipe.MAK"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(MakePipe(pipe));
     const QString giant = dir.filePath(QStringLiteral("gross.MAK"));
     {
         QFile file(giant);
