@@ -108,8 +108,10 @@ int main(int argc, char **argv)
     TerminalInteraction terminal(line->answerYes, password);
     NoteStore store;
     const QString &fileName = line->files.first();
+    // Only resave means to convert the file; info and export look into it and change nothing.
+    const LoadMode mode = line->command == CommandLine::Command::Resave ? LoadMode::Open : LoadMode::ReadOnly;
     const LoadOutcome outcome =
-        NotesFileLoader(store, terminal, settings, directories.programDataDir).load(fileName);
+        NotesFileLoader(store, terminal, settings, directories.programDataDir).load(fileName, mode);
     if (!outcome.loaded) {
         PrintText(stderr, QStringLiteral("Die Datei %1 konnte nicht geladen werden.\n").arg(fileName));
         return FileFailed;

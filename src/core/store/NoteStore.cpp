@@ -94,6 +94,7 @@ void NoteStore::clear()
     m_wholeFile = false;
     m_oldVersionCopy = false;
     m_modified = false;
+    m_unreadLineCount = 0;
     m_currentIndex = 0;
     m_highestId = 0;
 }

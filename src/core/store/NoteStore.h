@@ -60,6 +60,11 @@ public:
     bool isModified() const { return m_modified; }
     void setModified(bool modified) { m_modified = modified; }
 
+    // How many lines of the file the loader could not place where they belong. While it is not 0 the
+    // file was not fully understood, and writing it over would drop those lines: saving asks first.
+    int unreadLineCount() const { return m_unreadLineCount; }
+    void setUnreadLineCount(int count) { m_unreadLineCount = count; }
+
     // The collection index of the note shown in the editor.
     int currentIndex() const { return m_currentIndex; }
     void setCurrentIndex(int index) { m_currentIndex = index; }
@@ -129,6 +134,7 @@ private:
     bool m_wholeFile = false;
     bool m_oldVersionCopy = false;
     bool m_modified = false;
+    int m_unreadLineCount = 0;
     int m_currentIndex = 0;
     int m_highestId = 0;
     QString m_sortField = QStringLiteral("Stichwort");

@@ -1,5 +1,7 @@
 #include "NotesFileFormat.h"
 
+#include <QString>
+
 namespace NotesFileFormat {
 
 namespace {
@@ -15,6 +17,46 @@ template <typename Line> std::optional<Section> find(Line line)
             return section;
     }
     return std::nullopt;
+}
+
+// Marker lines are short; a line much longer than the longest one is no damaged marker, and most
+// data lines are turned away by this without a look at their bytes.
+constexpr qsizetype LongestDamagedMarker = 64;
+
+char16_t codeOf(QChar c)
+{
+    return c.unicode();
+}
+
+char16_t codeOf(char c)
+{
+    return uchar(c);
+}
+
+template <typename Line> std::optional<DamagedMarker> findDamaged(Line line)
+{
+    if (line.size() > LongestDamagedMarker)
+        return std::nullopt;
+    QString cleaned;
+    for (const auto c : line) {
+        const char16_t code = codeOf(c);
+        // Entries hold separators, markers never do: "-@Mode:x" 0x02 "0" 0x02 "0" is a category.
+        if (code == FieldSeparator || code == ListSeparator)
+            return std::nullopt;
+        if (code <= u' ' || code == 0x7F)
+            continue;
+        // A data line begins with its ID: turned away at its first character.
+        if (cleaned.isEmpty() && code != u'-')
+            return std::nullopt;
+        cleaned += QChar(code);
+    }
+    if (!cleaned.startsWith(MarkerPrefix, Qt::CaseInsensitive))
+        return std::nullopt;
+    for (const Section section : AllSections) {
+        if (cleaned.compare(marker(section), Qt::CaseInsensitive) == 0)
+            return DamagedMarker{section};
+    }
+    return DamagedMarker{};
 }
 } // namespace
 
@@ -47,6 +89,21 @@ std::optional<Section> sectionOfMarker(QStringView line)
 std::optional<Section> sectionOfMarker(QByteArrayView line)
 {
     return find(QLatin1String(line.data(), line.size()));
+}
+
+std::optional<DamagedMarker> damagedMarker(QStringView line)
+{
+    return findDamaged(line);
+}
+
+std::optional<DamagedMarker> damagedMarker(QByteArrayView line)
+{
+    return findDamaged(line);
+}
+
+int fieldsOfEntry(Section section)
+{
+    return section == Section::TextBlocks ? 2 : 1;
 }
 
 } // namespace NotesFileFormat

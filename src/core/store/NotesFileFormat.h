@@ -35,4 +35,18 @@ QLatin1String marker(Section section);
 std::optional<Section> sectionOfMarker(QStringView line);
 std::optional<Section> sectionOfMarker(QByteArrayView line);
 
+// A line that is not exactly a marker line but plainly was one: with stray control characters or
+// blanks in it (a NUL byte, say), or in another letter case. `section` is the section it names; none
+// when the rest of it names no section. A line holding 0x01 or 0x02 is an entry, never a marker.
+struct DamagedMarker
+{
+    std::optional<Section> section;
+};
+std::optional<DamagedMarker> damagedMarker(QStringView line);
+std::optional<DamagedMarker> damagedMarker(QByteArrayView line);
+
+// How many 0x01-separated fields an entry of a side-list section has at most: a text building block
+// is a name and a text, every other entry a single field. Notes have no such limit.
+int fieldsOfEntry(Section section);
+
 } // namespace NotesFileFormat

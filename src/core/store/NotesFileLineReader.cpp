@@ -3,6 +3,7 @@
 #include "Win1252.h"
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -76,6 +77,8 @@ void NotesFileLineReader::rewind()
     m_pos = m_end = 0;
     m_nextLf = m_nextCr = -1;
     m_atEnd = false;
+    m_lastLineCut = false;
+    m_lineNumber = 0;
 }
 
 void NotesFileLineReader::refill()
@@ -101,6 +104,12 @@ void NotesFileLineReader::refill()
 
 bool NotesFileLineReader::nextLine(QByteArrayView &line)
 {
+    return nextLine(line, std::numeric_limits<qsizetype>::max());
+}
+
+bool NotesFileLineReader::nextLine(QByteArrayView &line, qsizetype maxLength)
+{
+    m_lastLineCut = false;
     for (;;) {
         if (m_nextLf < m_pos)
             m_nextLf = find(m_buffer, m_pos, m_end, '\n');
@@ -109,21 +118,30 @@ bool NotesFileLineReader::nextLine(QByteArrayView &line)
         const qsizetype lineEnd = std::min(m_nextLf, m_nextCr);
         // A CR as the last byte read may be the first half of CR LF.
         const bool needMore = lineEnd == m_end || (lineEnd == m_end - 1 && m_buffer[lineEnd] == '\r');
-        if (needMore && !m_atEnd) {
+        if (needMore && !m_atEnd && lineEnd - m_pos <= maxLength) {
             refill(); // at the end of the file this only marks the end
             continue;
+        }
+        if (lineEnd - m_pos > maxLength) {
+            line = QByteArrayView(m_buffer.constData() + m_pos, maxLength);
+            m_pos += maxLength;
+            m_lastLineCut = true;
+            ++m_lineNumber;
+            return true;
         }
         if (lineEnd == m_end) {
             if (m_pos == m_end)
                 return false;
             line = QByteArrayView(m_buffer.constData() + m_pos, m_end - m_pos);
             m_pos = m_end;
+            ++m_lineNumber;
             return true;
         }
         line = QByteArrayView(m_buffer.constData() + m_pos, lineEnd - m_pos);
         m_pos = lineEnd + 1;
         if (m_buffer[lineEnd] == '\r' && m_pos < m_end && m_buffer[m_pos] == '\n')
             ++m_pos;
+        ++m_lineNumber;
         return true;
     }
 }

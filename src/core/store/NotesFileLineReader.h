@@ -25,6 +25,14 @@ public:
     // The bytes of the next line, without its line end; valid until the next call. False at the end
     // of the file or after a read error.
     bool nextLine(QByteArrayView &line);
+    // The same for a line that may hold at most `maxLength` bytes, because reading a longer one whole
+    // could take any amount of memory: a longer line is given back cut to that length
+    // (lastLineCut() tells so), and its rest follows as the next line.
+    bool nextLine(QByteArrayView &line, qsizetype maxLength);
+    bool lastLineCut() const { return m_lastLineCut; }
+    // The number of the line last given back, counted from 1 (0 before the first), for messages
+    // that must name a line without showing it.
+    qint64 lineNumber() const { return m_lineNumber; }
     // Set when reading failed before the end of the file.
     const QString &error() const { return m_error; }
 
@@ -49,5 +57,7 @@ private:
     qsizetype m_nextLf = -1; // cached search results within [m_pos, m_end]; m_end = none there
     qsizetype m_nextCr = -1;
     bool m_atEnd = false;
+    bool m_lastLineCut = false;
+    qint64 m_lineNumber = 0;
     QString m_error;
 };

@@ -19,9 +19,23 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <new>
+
 namespace {
 
 constexpr QChar FieldSeparator(NotesFileFormat::FieldSeparator);
+// The header holds nine short fields. A longer first line that claims to be one is damaged or
+// crafted, and reading it whole could take any amount of memory.
+constexpr qsizetype MaxHeaderLength = 64 * 1024;
+
+// The field-name line follows the header.
+constexpr int FieldNameLineNumber = 2;
+
+bool beginsAsVersionHeader(QByteArrayView line)
+{
+    const QByteArray start = VersionHeader::Marker.toLatin1() + char(NotesFileFormat::FieldSeparator);
+    return line.startsWith(start);
+}
 
 QList<NoteField> fieldList(const QString &line)
 {
@@ -43,7 +57,22 @@ NotesFileLoader::NotesFileLoader(NoteStore &store, Interaction &interaction, con
 {
 }
 
-LoadOutcome NotesFileLoader::load(const QString &fileName)
+LoadOutcome NotesFileLoader::load(const QString &fileName, LoadMode mode)
+{
+    m_mode = mode;
+    try {
+        loadFile(fileName);
+    } catch (const std::bad_alloc &) {
+        // A damaged or crafted file can ask for more memory than there is: the file is not opened,
+        // and the program goes on.
+        fail();
+        m_outcome.loaded = false;
+        m_interaction.inform(StoreTexts::OutOfMemory);
+    }
+    return m_outcome;
+}
+
+void NotesFileLoader::loadFile(const QString &fileName)
 {
     m_store.clear();
     m_requestedName = fileName;
@@ -54,41 +83,47 @@ LoadOutcome NotesFileLoader::load(const QString &fileName)
     if (!QFileInfo(info.absolutePath()).isDir()) {
         m_interaction.inform(StoreTexts::directoryMissing(info.absolutePath()));
         m_outcome.currentFileName.clear();
-        return m_outcome;
+        return;
     }
     if (!info.isFile()) {
         m_interaction.warn(StoreTexts::fileNotFound(fileName));
         m_outcome.currentFileName.clear();
-        return m_outcome;
+        return;
     }
 
-    m_outcome.rememberAsLastFile = true;
+    m_outcome.rememberAsLastFile = m_mode == LoadMode::Open;
     m_outcome.currentFileName = ChangeFileExtension(fileName, QStringLiteral(".dbqbx"));
     NotesFileLineReader lines;
     if (Status opened = lines.open(fileName); !opened) {
         m_interaction.inform(opened.error());
         fail();
-        return m_outcome;
+        return;
     }
     m_outcome.fileSize = lines.fileSize();
 
     QByteArrayView first;
     VersionHeader header;
+    const bool firstLineRead = lines.nextLine(first, MaxHeaderLength);
+    if (firstLineRead && lines.lastLineCut() && beginsAsVersionHeader(first)) {
+        m_interaction.inform(StoreTexts::headerTooLong(MaxHeaderLength / 1024));
+        fail();
+        return;
+    }
+    // A long first line that is no header is a data line of a 1.x file, read again from the start.
     const auto decode = [&lines](QByteArrayView bytes) { return lines.decode(bytes); };
-    const bool hasHeader = lines.nextLine(first) && ParseVersionHeader(first, decode, header);
+    const bool hasHeader = firstLineRead && !lines.lastLineCut() && ParseVersionHeader(first, decode, header);
     const bool loaded = hasHeader ? loadVersionedFile(lines, header) : loadVersion1File(lines);
     if (loaded && !lines.error().isEmpty()) {
         m_interaction.inform(lines.error());
         fail();
-        return m_outcome;
+        return;
     }
     if (!loaded)
-        return m_outcome;
+        return;
 
     convertFormattedTexts();
     fillStorageListIfEmpty();
     m_outcome.loaded = true;
-    return m_outcome;
 }
 
 bool NotesFileLoader::loadVersionedFile(NotesFileLineReader &lines, VersionHeader header)
@@ -132,31 +167,41 @@ bool NotesFileLoader::loadVersionedFile(NotesFileLineReader &lines, VersionHeade
         return fail();
     }
 
-    m_store.header() = header;
-    m_store.setStoredPassword(password);
-    m_store.setWholeFile(wholeFile);
-
-    bool notesFromStart = false;
-    if (*version < NotesFileFormat::FileVersion) {
-        m_interaction.inform(StoreTexts::olderVersion(m_outcome.currentFileName, header.fileVersion));
-        m_store.setOldVersionCopy(true);
-        m_store.filters().append(m_settings.legacyFilters());
-        m_store.setModified(true);
-        // Version 25 and older put the data lines right after the field-name line.
-        notesFromStart = *version <= 25;
-    }
-    m_outcome.addToReopenList = true;
-
+    // Without these two names every note would be read as ID 0 without a title, and the next save
+    // would write the file over with them.
     QByteArrayView second;
     QString fieldLine;
     if (lines.nextLine(second))
         fieldLine = wholeFile ? UnscrambleLine(lines.decode(second), password) : lines.decode(second);
+    const QList<NoteField> fields = fieldList(fieldLine);
+    if (!fields.contains(NoteField::ID) || !fields.contains(NoteField::Stichwort)) {
+        m_interaction.inform(StoreTexts::fieldNamesMissing(FieldNameLineNumber));
+        return fail();
+    }
+
+    m_store.header() = header;
+    m_store.setStoredPassword(password);
+    m_store.setWholeFile(wholeFile);
+
+    NotesFileReader::Layout layout{fields, false, wholeFile ? password : QString()};
+    if (*version < NotesFileFormat::FileVersion) {
+        // Looking into a file converts nothing on disk, so there is nothing to announce or copy.
+        if (m_mode == LoadMode::Open) {
+            m_interaction.inform(StoreTexts::olderVersion(m_outcome.currentFileName, header.fileVersion));
+            m_store.setOldVersionCopy(true);
+        }
+        m_store.filters().append(m_settings.legacyFilters());
+        m_store.setModified(true);
+        // Version 25 and older put the data lines right after the field-name line.
+        layout.notesFromStart = *version <= 25;
+    }
+    m_outcome.addToReopenList = m_mode == LoadMode::Open;
 
     const std::unique_ptr<RecordReader> records =
-        RecordReaderForVersion(*version, header.fileVersion, {fieldList(fieldLine), password, wholeFile});
-    NotesFileReader reader(lines, m_store);
-    reader.readSections(*records, notesFromStart, wholeFile ? password : QString());
-    reportInvalidLines(reader.invalidLines());
+        RecordReaderForVersion(*version, header.fileVersion, {fields, password, wholeFile});
+    NotesFileReader reader(lines, m_store, std::move(layout));
+    reader.readSections(*records);
+    reportUnreadLines(reader);
     if (records->changedContent())
         m_store.setModified(true);
 
@@ -167,7 +212,9 @@ bool NotesFileLoader::loadVersionedFile(NotesFileLineReader &lines, VersionHeade
 
 bool NotesFileLoader::loadVersion1File(NotesFileLineReader &lines)
 {
-    if (m_interaction.ask(StoreTexts::version1Question(), Interaction::Buttons::YesNo,
+    // The question is whether the file may be taken over; a look into it takes nothing over.
+    if (m_mode == LoadMode::Open &&
+        m_interaction.ask(StoreTexts::version1Question(), Interaction::Buttons::YesNo,
                           Interaction::Icon::Information) != Interaction::Answer::Yes) {
         m_store.clear();
         m_outcome.currentFileName = Session::Untitled;
@@ -192,9 +239,9 @@ bool NotesFileLoader::loadVersion1File(NotesFileLineReader &lines)
                                      NoteField::Sichtschutz, NoteField::Notiz};
     std::unique_ptr<RecordReader> records =
         RecordReaderForVersion(std::nullopt, versionText, {fields, m_store.storedPassword(), false});
-    NotesFileReader reader(lines, m_store);
+    NotesFileReader reader(lines, m_store, {fields, false, QString()});
     reader.readNumberedNotes(*records);
-    reportInvalidLines(reader.invalidLines());
+    reportUnreadLines(reader);
     m_store.setModified(true);
     return true;
 }
@@ -209,10 +256,19 @@ void NotesFileLoader::makeOldVersionCopy()
         m_interaction.inform(StoreTexts::AltCopyFailed);
 }
 
-void NotesFileLoader::reportInvalidLines(const QStringList &lines)
+void NotesFileLoader::reportUnreadLines(const NotesFileReader &reader)
 {
-    for (const QString &line : lines)
-        m_interaction.inform(StoreTexts::invalidDataLine(line));
+    // A file that is no notes file would give one message per line; a few tell enough.
+    for (const NotesFileReader::RefusedLine &line : reader.firstRefusedLines()) {
+        m_interaction.inform(line.content ? StoreTexts::invalidDataLine(*line.content)
+                                          : StoreTexts::invalidDataLineNumber(line.number));
+    }
+    if (const int unshown = reader.refusedCount() - int(reader.firstRefusedLines().size()); unshown > 0)
+        m_interaction.inform(StoreTexts::moreInvalidDataLines(unshown));
+
+    m_store.setUnreadLineCount(reader.unplacedCount());
+    if (reader.unplacedCount() > 0)
+        m_interaction.inform(StoreTexts::unreadLines(reader.unplacedCount()));
 }
 
 void NotesFileLoader::convertFormattedTexts()

@@ -9,6 +9,18 @@
 class AppSettings;
 class Interaction;
 class NotesFileLineReader;
+class NotesFileReader;
+
+// Why a file is loaded.
+enum class LoadMode {
+    // To work with it: an older version is announced and copied to "-alt.hdb" before it gets
+    // overwritten, a 1.x file is taken over only when the user agrees, and the file is the new last
+    // file and tops the reopen list.
+    Open,
+    // Only to look into it (the command-line tool, another file's favourites): nothing is asked or
+    // announced about converting, and nothing on disk or in the settings changes.
+    ReadOnly,
+};
 
 // What the caller of a load needs to finish the job (caption, reopen list, size panel, warnings).
 struct LoadOutcome
@@ -17,9 +29,10 @@ struct LoadOutcome
     // The name the file is held under now: the requested name with the extension ".dbqbx";
     // "Unbenannt" when a 1.x file was not taken over; empty when the file or its directory is missing.
     QString currentFileName;
-    // The file was found and read: it becomes the last file name ([Start] Lastfilename).
+    // The file was found and opened to work with: it becomes the last file name ([Start] Lastfilename).
     bool rememberAsLastFile = false;
-    // The file passed the version checks: it goes to the top of the reopen list.
+    // The file was opened to work with and passed the version checks: it goes to the top of the
+    // reopen list.
     bool addToReopenList = false;
     bool oldVersionCopyMade = false; // the "-alt.hdb" copy beside the file
     qint64 fileSize = -1;
@@ -30,19 +43,25 @@ struct LoadOutcome
 // "-alt.hdb" copy, the takeover of 1.x files, formatted texts of old versions turned plain and the
 // storage-list default. Every message goes through the interaction seam. The program and the
 // command-line tool both load through here.
+//
+// Nothing a file holds is lost without a word: lines that could not be read are reported (the first
+// few refused data lines one by one, then their number) and their count is left in the store, so that
+// saving asks before writing the file over without them. A header line of absurd length and a lack of
+// memory refuse the file with a message instead of ending the program.
 class NotesFileLoader
 {
 public:
     NotesFileLoader(NoteStore &store, Interaction &interaction, const AppSettings &settings,
                     QString programDataDir);
 
-    LoadOutcome load(const QString &fileName);
+    LoadOutcome load(const QString &fileName, LoadMode mode = LoadMode::Open);
 
 private:
+    void loadFile(const QString &fileName);
     bool loadVersionedFile(NotesFileLineReader &lines, VersionHeader header);
     bool loadVersion1File(NotesFileLineReader &lines);
     void makeOldVersionCopy();
-    void reportInvalidLines(const QStringList &lines);
+    void reportUnreadLines(const NotesFileReader &reader);
     void convertFormattedTexts();
     void fillStorageListIfEmpty();
     bool fail();
@@ -51,6 +70,7 @@ private:
     Interaction &m_interaction;
     const AppSettings &m_settings;
     QString m_programDataDir;
+    LoadMode m_mode = LoadMode::Open;
     QString m_requestedName;
     LoadOutcome m_outcome;
 };

@@ -5,36 +5,80 @@
 
 using NotesFileFormat::Section;
 
-void NotesFileReader::readSections(RecordReader &records, bool notesFromStart,
-                                   const QString &wholeFilePassword)
+namespace {
+
+bool holdsFieldSeparator(QStringView line)
+{
+    return line.contains(QChar(NotesFileFormat::FieldSeparator));
+}
+
+bool holdsFieldSeparator(QByteArrayView line)
+{
+    return line.contains(char(NotesFileFormat::FieldSeparator));
+}
+
+} // namespace
+
+NotesFileReader::NotesFileReader(NotesFileLineReader &lines, NoteStore &store, Layout layout)
+    : m_lines(lines), m_store(store), m_layout(std::move(layout)),
+      m_idField(int(m_layout.fields.indexOf(NoteField::ID))),
+      m_privacyField(int(m_layout.fields.indexOf(NoteField::Sichtschutz))),
+      m_textField(int(m_layout.fields.indexOf(NoteField::Notiz)))
+{
+}
+
+template <typename Line, typename AsNote, typename AsText>
+void NotesFileReader::takeLine(RecordReader &records, Line line, const AsNote &asNote, const AsText &asText)
+{
+    if (const std::optional<Section> marker = NotesFileFormat::sectionOfMarker(line)) {
+        enterSection(marker);
+        return;
+    }
+    if (const std::optional<NotesFileFormat::DamagedMarker> damaged = NotesFileFormat::damagedMarker(line)) {
+        // A marker that names no section cannot be read, nor can the lines of its part.
+        if (!damaged->section)
+            ++m_unplacedCount;
+        enterSection(damaged->section);
+        return;
+    }
+    if (m_section == Section::Notes) {
+        if (!line.isEmpty())
+            addNote(records, asNote(), false);
+        return;
+    }
+    if (!m_section) {
+        if (!line.isEmpty())
+            placeStrayLine(records, asNote());
+        return;
+    }
+    if (holdsFieldSeparator(line)) {
+        const auto fields = asNote();
+        if (fields.fieldCount() > NotesFileFormat::fieldsOfEntry(*m_section) && hasNoteShape(fields)) {
+            placeStrayLine(records, fields);
+            return;
+        }
+    }
+    addEntry(*m_section, asText());
+}
+
+void NotesFileReader::readSections(RecordReader &records)
 {
     const EncodedDataLine::Decoder decode = [this](QByteArrayView bytes) { return m_lines.decode(bytes); };
-    std::optional<Section> section;
-    if (notesFromStart)
-        section = Section::Notes;
+    if (m_layout.notesFromStart)
+        enterSection(Section::Notes);
 
-    // A marker switches the section; any other line is a note in the notes section and an entry
-    // of the current section elsewhere. The line is made into a data line or an entry text only when
-    // it is used as one.
-    const auto take = [&](std::optional<Section> marker, const auto &noteLine, const auto &entryText) {
-        if (marker)
-            section = marker;
-        else if (section == Section::Notes)
-            addNote(records, noteLine(), false);
-        else if (section)
-            addEntry(*section, entryText());
-    };
-
+    // The line is made into a data line or an entry text only when it is used as one.
     QByteArrayView bytes;
     while (m_lines.nextLine(bytes)) {
-        if (!wholeFilePassword.isEmpty()) {
-            const QString text = UnscrambleLine(m_lines.decode(bytes), wholeFilePassword);
-            const auto asNote = [&] { return TextDataLine(text); };
-            take(NotesFileFormat::sectionOfMarker(text), asNote, [&] { return text; });
+        if (!m_layout.wholeFilePassword.isEmpty()) {
+            const QString text = UnscrambleLine(m_lines.decode(bytes), m_layout.wholeFilePassword);
+            takeLine(
+                records, QStringView(text), [&] { return TextDataLine(text); }, [&] { return text; });
         } else {
             // Markers are ASCII, so the bytes can be compared before anything is decoded.
-            const auto asNote = [&] { return EncodedDataLine(bytes, decode); };
-            take(NotesFileFormat::sectionOfMarker(bytes), asNote, [&] { return m_lines.decode(bytes); });
+            takeLine(
+                records, bytes, [&] { return EncodedDataLine(bytes, decode); },
+                [&] { return m_lines.decode(bytes); });
         }
     }
     finish();
@@ -44,9 +88,33 @@ void NotesFileReader::readNumberedNotes(RecordReader &records)
 {
     const EncodedDataLine::Decoder decode = [this](QByteArrayView bytes) { return m_lines.decode(bytes); };
     QByteArrayView bytes;
-    while (m_lines.nextLine(bytes))
-        addNote(records, EncodedDataLine(bytes, decode), true);
+    while (m_lines.nextLine(bytes)) {
+        if (!bytes.isEmpty())
+            addNote(records, EncodedDataLine(bytes, decode), true);
+    }
     finish();
+}
+
+void NotesFileReader::placeStrayLine(RecordReader &records, const DataLine &line)
+{
+    // Notes come last in every file this program writes: a note found before their section began
+    // lost its marker, while one found after it sits in a side list for another reason.
+    if (!m_notesBegun && hasNoteShape(line))
+        addNote(records, line, false);
+    else
+        ++m_unplacedCount;
+}
+
+bool NotesFileReader::hasNoteShape(const DataLine &line) const
+{
+    return m_idField >= 0 && line.fieldCount() == m_layout.fields.size() && line.integerField(m_idField);
+}
+
+void NotesFileReader::enterSection(std::optional<Section> section)
+{
+    m_section = section;
+    if (section == Section::Notes)
+        m_notesBegun = true;
 }
 
 void NotesFileReader::addEntry(Section section, const QString &text)
@@ -84,14 +152,36 @@ void NotesFileReader::addNote(RecordReader &records, const DataLine &line, bool 
 {
     std::optional<TNotiz> note = records.read(line);
     if (!note) {
-        m_invalidLines.append(line.text());
+        refuse(line);
         return;
     }
+    // Such a note is never written, so saving would drop it.
+    if (note->Deleted == TNotiz::RemovedForGood)
+        ++m_unplacedCount;
     if (renumber)
         note->ID = m_store.nextId();
     else
         m_store.noteIdInUse(note->ID);
     m_readIndices.push_back(m_store.notes().append(std::move(*note)));
+}
+
+void NotesFileReader::refuse(const DataLine &line)
+{
+    ++m_refusedCount;
+    ++m_unplacedCount;
+    if (m_firstRefused.size() >= std::size_t(KeptRefusedLines))
+        return;
+    RefusedLine refused{m_lines.lineNumber(), std::nullopt};
+    if (!isProtected(line))
+        refused.content = line.text();
+    m_firstRefused.push_back(std::move(refused));
+}
+
+bool NotesFileReader::isProtected(const DataLine &line) const
+{
+    return !m_layout.wholeFilePassword.isEmpty() ||
+           (m_privacyField >= 0 && line.field(m_privacyField) == u"-1") ||
+           (m_textField >= 0 && line.field(m_textField).startsWith(ScrambledPrefix));
 }
 
 void NotesFileReader::finish()

@@ -5,7 +5,8 @@
 #include "NotesFileLineReader.h"
 #include "RecordReader.h"
 
-#include <QStringList>
+#include <QList>
+#include <QString>
 
 #include <optional>
 #include <vector>
@@ -14,27 +15,75 @@
 // switch the section, every other line is one entry of the current section (categories, side
 // lists, or a data line that becomes a note). Sections may come in any order and repeat. The view
 // is filled once at the end with every note read.
+//
+// A damaged file is read as far as it can be understood, and what could not be placed is counted,
+// so that nobody saves over it unwarned: a marker with stray control characters still switches the
+// section; a line shaped like a note (as many fields as the field-name line, a numeric ID) in a
+// side list that cannot hold it is read as a note while the notes section has not begun (its marker
+// is damaged or missing), else counted; refused data lines and notes marked as removed for good are
+// counted too. Empty lines in the notes section are skipped without a word.
 class NotesFileReader
 {
 public:
-    NotesFileReader(NotesFileLineReader &lines, NoteStore &store) : m_lines(lines), m_store(store) {}
+    // What is known of the file's lines before they are walked.
+    struct Layout
+    {
+        QList<NoteField> fields; // the file's field list, resolved
+        // Lines before the first marker are data lines (versions 25 and below).
+        bool notesFromStart = false;
+        // Not empty: every line is scrambled and is unscrambled first.
+        QString wholeFilePassword;
+    };
 
-    // `records` reads the data lines. `notesFromStart`: lines before the first marker are data lines (versions
-    // below 25). `wholeFilePassword` not empty: every line is scrambled and is unscrambled first.
-    void readSections(RecordReader &records, bool notesFromStart, const QString &wholeFilePassword);
+    // A refused data line, for the message about it. Its content is left out when it belongs to a
+    // protected note or a wholly scrambled file: only its number may be shown then.
+    struct RefusedLine
+    {
+        qint64 number = 0;
+        std::optional<QString> content;
+    };
+    // Only so many refused lines are kept for messages; the rest are counted.
+    static constexpr int KeptRefusedLines = 5;
+
+    NotesFileReader(NotesFileLineReader &lines, NoteStore &store, Layout layout);
+
+    // `records` reads the data lines.
+    void readSections(RecordReader &records);
     // Files without a version header: every line is a data line; notes get new IDs 1, 2, 3, …
     void readNumberedNotes(RecordReader &records);
 
-    // The text of every data line that was refused, in file order.
-    const QStringList &invalidLines() const { return m_invalidLines; }
+    // The first refused data lines, in file order, and how many were refused in all.
+    const std::vector<RefusedLine> &firstRefusedLines() const { return m_firstRefused; }
+    int refusedCount() const { return m_refusedCount; }
+    // The lines that could not be placed where they belong, refused data lines included.
+    int unplacedCount() const { return m_unplacedCount; }
 
 private:
+    template <typename Line, typename AsNote, typename AsText>
+    void takeLine(RecordReader &records, Line line, const AsNote &asNote, const AsText &asText);
+    // A line that is no entry of the current section (or of none): a note when it has a note's shape
+    // and the notes section has not begun; else counted.
+    void placeStrayLine(RecordReader &records, const DataLine &line);
+    bool hasNoteShape(const DataLine &line) const;
+    void enterSection(std::optional<NotesFileFormat::Section> section);
     void addEntry(NotesFileFormat::Section section, const QString &text);
     void addNote(RecordReader &records, const DataLine &line, bool renumber);
+    void refuse(const DataLine &line);
+    bool isProtected(const DataLine &line) const;
     void finish();
 
     NotesFileLineReader &m_lines;
     NoteStore &m_store;
+    Layout m_layout;
+    // Positions of fields in a data line; -1 when the field list lacks them.
+    int m_idField = -1;
+    int m_privacyField = -1;
+    int m_textField = -1;
+    // None before the first marker and after a marker naming no section: such lines belong nowhere.
+    std::optional<NotesFileFormat::Section> m_section;
+    bool m_notesBegun = false;
     std::vector<int> m_readIndices;
-    QStringList m_invalidLines;
+    std::vector<RefusedLine> m_firstRefused;
+    int m_refusedCount = 0;
+    int m_unplacedCount = 0;
 };

@@ -65,6 +65,48 @@ inline QString invalidDataLine(const QString &line)
     return QStringLiteral("Datenzeile ") + line + QStringLiteral(" ist ungültig!");
 }
 
+// The same for a line of a protected note or a wholly scrambled file, whose content must not be shown.
+inline QString invalidDataLineNumber(qint64 lineNumber)
+{
+    return QStringLiteral("Die Datenzeile in Zeile %1 der Datei ist ungültig!").arg(lineNumber);
+}
+
+// After the first few refused data lines, the rest in one message.
+inline QString moreInvalidDataLines(int count)
+{
+    return count == 1
+               ? QStringLiteral("Die gemeldeten und 1 weitere ungültige Datenzeile wurden übersprungen.")
+               : QStringLiteral("Die gemeldeten und %1 weitere ungültige Datenzeilen wurden übersprungen.")
+                     .arg(count);
+}
+
+// Once after loading, when lines could not be placed where they belong.
+inline QString unreadLines(int count)
+{
+    const QString lines =
+        count == 1 ? QStringLiteral("1 Zeile der Datei konnte nicht gelesen werden und fehlt")
+                   : QStringLiteral("%1 Zeilen der Datei konnten nicht gelesen werden und fehlen").arg(count);
+    return lines + QStringLiteral(" in den geladenen Notizen. Die Datei selbst ist unverändert; bevor sie "
+                                  "überschrieben wird, fragt das Programm nach.");
+}
+
+inline QString fieldNamesMissing(int lineNumber)
+{
+    return QStringLiteral("Die Zeile %1 der Datei nennt nicht die Felder „ID“ und „Stichwort“. Ohne sie "
+                          "können die Notizen nicht gelesen werden; die Datei wurde nicht geöffnet.")
+        .arg(lineNumber);
+}
+
+inline QString headerTooLong(qsizetype kibibytes)
+{
+    return QStringLiteral("Die erste Zeile der Datei ist länger als %1 KB und damit keine gültige Kopfzeile "
+                          "einer Notizdatei. Die Datei wurde nicht geöffnet.")
+        .arg(kibibytes);
+}
+
+inline const QString OutOfMemory = QStringLiteral(
+    "Für das Laden der Datei reicht der Arbeitsspeicher nicht aus. Die Datei wurde nicht geöffnet.");
+
 inline const QString AltCopyFailed =
     QStringLiteral("Fehler: Es konnte keine Kopie der bisherigen Dateiversion erzeugt werden.");
 

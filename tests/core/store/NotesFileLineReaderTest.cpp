@@ -54,6 +54,34 @@ TEST(NotesFileLineReader, ReadsLinesAsTheWholeFileDecodingDoes)
     }
 }
 
+TEST(NotesFileLineReader, ALineOverItsLimitIsCutAndLinesAreNumbered)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lines.txt");
+    ASSERT_TRUE(WriteTestFile(path, "kurz\r\n" + QByteArray(10, 'x') + "\nrest"));
+    NotesFileLineReader reader;
+    ASSERT_TRUE(reader.open(path).ok());
+    QByteArrayView line;
+
+    ASSERT_TRUE(reader.nextLine(line, 4));
+    EXPECT_EQ(line, "kurz");
+    EXPECT_FALSE(reader.lastLineCut());
+    ASSERT_TRUE(reader.nextLine(line, 4));
+    EXPECT_EQ(line, "xxxx");
+    EXPECT_TRUE(reader.lastLineCut());
+    EXPECT_EQ(reader.lineNumber(), 2);
+    ASSERT_TRUE(reader.nextLine(line)); // the rest of the cut line
+    EXPECT_EQ(line, "xxxxxx");
+    ASSERT_TRUE(reader.nextLine(line));
+    EXPECT_EQ(line, "rest");
+    EXPECT_EQ(reader.lineNumber(), 4);
+    EXPECT_FALSE(reader.nextLine(line));
+
+    reader.rewind();
+    ASSERT_TRUE(reader.nextLine(line));
+    EXPECT_EQ(reader.lineNumber(), 1);
+}
+
 TEST(NotesFileLineReader, AnUnreadableFileIsReported)
 {
     NotesFileLineReader reader;

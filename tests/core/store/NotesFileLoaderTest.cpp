@@ -247,9 +247,10 @@ TEST_F(Loading, BadNumbersRefuseTheLineAndLoadingGoesOn)
     ASSERT_TRUE(rig.load("x.hdb", bytes).loaded);
     EXPECT_EQ(rig.titles(), QStringList({"Gut"}));
     const QStringList shown = rig.ui.texts();
-    ASSERT_EQ(shown.size(), 3);
+    ASSERT_EQ(shown.size(), 4);
     EXPECT_EQ(shown[1], StoreTexts::invalidDataLine(fields({"x1", "0", "Schlechte ID"})));
     EXPECT_EQ(shown[2], StoreTexts::invalidDataLine(fields({"2", "weg", "Schlechtes Deleted"})));
+    EXPECT_EQ(shown[3], StoreTexts::unreadLines(2));
 }
 
 // Opening such a file half and saving it later would lose its notes: it is not opened at all.

@@ -1,6 +1,7 @@
 #include "PinnedClock.h"
 #include "StoreTestSupport.h"
 #include "store/NotesFileWriter.h"
+#include "store/StoreTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,8 @@ TEST_F(NotesFileRoundTrip, FieldsAreMatchedByNameAndMissingOnesReadEmpty)
     EXPECT_EQ(first.LastTime, first.CreateTime);
     EXPECT_EQ(rig.store.highestId(), 13);
     EXPECT_EQ(rig.ui.texts(), QStringList({"Datenzeile Zu kurz\x01x\x01"
-                                           "14 ist ungültig!"}));
+                                           "14 ist ungültig!",
+                                           StoreTexts::unreadLines(1)}));
 }
 
 TEST_F(NotesFileRoundTrip, LineEndsOfEveryKindReadTheSame)
