@@ -6,6 +6,7 @@
 #include "app/Directories.h"
 #include "app/FileSizeSignal.h"
 #include "app/Session.h"
+#include "store/FileCommandTexts.h"
 #include "store/NoteStore.h"
 #include "store/NotesFileLoader.h"
 #include "store/NotesFileWriter.h"
@@ -53,8 +54,15 @@ void printInfo(const QString &fileName, const NoteStore &store)
                 .arg(yesNo(store.hasPassword()), yesNo(store.isWholeFile())));
 }
 
-int resave(const NoteStore &store, const QString &target)
+int resave(const NoteStore &store, const QString &target, Interaction &terminal)
 {
+    // As in the program: lines the loader could not read are dropped only when the user agrees.
+    if (store.unreadLineCount() > 0 &&
+        terminal.ask(FileCommandTexts::saveWithoutUnreadLinesQuestion(store.unreadLineCount()),
+                     Interaction::Buttons::YesNo, Interaction::Icon::Warning) != Interaction::Answer::Yes) {
+        PrintText(stderr, QStringLiteral("Die Datei %1 wurde nicht geschrieben.\n").arg(target));
+        return FileFailed;
+    }
     const Result<SaveReport> saved = NotesFileWriter(store).save(target);
     if (!saved) {
         PrintText(stderr, saved.error() + u'\n');
@@ -134,7 +142,7 @@ int main(int argc, char **argv)
         return Success;
     }
     case CommandLine::Command::Resave:
-        return resave(store, line->files.at(1));
+        return resave(store, line->files.at(1), terminal);
     case CommandLine::Command::Help:
     case CommandLine::Command::Version:
         break;

@@ -23,6 +23,18 @@ inline const QString CloseQuestion =
     QStringLiteral("Letze Änderungen an Notizen oder Kategorienbezeichnungen noch nicht gesichert.") +
     QStringLiteral("\r\r") + QStringLiteral("Jetzt sichern?");
 
+// Before the first save of a file whose loading left lines unread.
+inline QString saveWithoutUnreadLinesQuestion(int count)
+{
+    const QString lines =
+        count == 1
+            ? QStringLiteral("konnte 1 Zeile der Datei nicht gelesen werden. Sie fehlt")
+            : QStringLiteral("konnten %1 Zeilen der Datei nicht gelesen werden. Sie fehlen").arg(count);
+    return QStringLiteral("Beim Laden ") + lines +
+           QStringLiteral(" in der Datei, wenn Sie jetzt speichern.") + QStringLiteral("\r\r") +
+           QStringLiteral("Trotzdem speichern?");
+}
+
 inline QString backupFailed(const QString &reason)
 {
     return QStringLiteral("Die Notizdatei wurde gespeichert, ihre Sicherungskopie (.bak) konnte aber nicht "

@@ -88,10 +88,13 @@ bool FileCommands::saveCopy()
         askTargetName(FileCommandTexts::SaveCopyCaption, m_directories.programDataDir, false);
     if (!target)
         return false;
-    // The open file stays what it was: its name is never touched, its unsaved changes stay unsaved.
+    // The open file stays what it was: its name is never touched, its unsaved changes stay unsaved,
+    // and the lines it lost in loading are still to be asked about before it is written over.
     const bool wasModified = m_session.isModified();
+    const int unreadLines = m_session.store().unreadLineCount();
     const Status written = writeTo(*target);
     m_session.setModified(wasModified);
+    m_session.store().setUnreadLineCount(unreadLines);
     if (!written) {
         m_interaction.warn(written.error());
         return false;
@@ -187,8 +190,18 @@ void FileCommands::SaveLastCategory()
     m_settings.setStartViewRecord(fileName, record.format());
 }
 
+bool FileCommands::confirmWritingWithoutUnreadLines()
+{
+    const int unread = m_session.store().unreadLineCount();
+    return unread == 0 || m_interaction.ask(FileCommandTexts::saveWithoutUnreadLinesQuestion(unread),
+                                            Interaction::Buttons::YesNo,
+                                            Interaction::Icon::Warning) == Interaction::Answer::Yes;
+}
+
 Status FileCommands::writeTo(const QString &fileName)
 {
+    if (!confirmWritingWithoutUnreadLines())
+        return Status::failure(QString());
     m_hooks.beforeSave();
     const Result<SavedNotesFile> saved = NotesFileSaver(m_session.store()).save(fileName);
     if (!saved)
@@ -197,6 +210,7 @@ Status FileCommands::writeTo(const QString &fileName)
         m_interaction.warn(FileCommandTexts::backupFailed(saved->backupProblem));
     m_session.setFileSize(saved->report.fileSize);
     m_session.setModified(false);
+    m_session.store().setUnreadLineCount(0); // the user accepted their loss
     return {};
 }
 

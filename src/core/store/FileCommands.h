@@ -89,8 +89,12 @@ public:
     void SaveLastCategory();
 
 private:
-    // Writes the collection to `fileName`: backup, hooks, size, modified flag.
+    // Writes the collection to `fileName`: backup, hooks, size, modified flag. Cancelled (a failure
+    // without text) when the user does not want lines the loader could not read to be dropped.
     Status writeTo(const QString &fileName);
+    // True when nothing is lost by writing, or the user agrees to write without the lines that the
+    // loader could not read.
+    bool confirmWritingWithoutUnreadLines();
     // The name dialog of save as and save a copy; nullopt when cancelled. `changeExtension` gives the
     // chosen name the extension ".dbqbx".
     std::optional<QString> askTargetName(const QString &caption, const QString &untitledDirectory,

@@ -270,6 +270,48 @@ TEST_F(FileCommandsTest, AFileThatFailsToLoadLeavesNothingToSaveOverIt)
     EXPECT_TRUE(rig.store().isWholeFile());
 }
 
+TEST_F(FileCommandsTest, AFileWithUnreadLinesIsWrittenOverOnlyWhenTheUserAgrees)
+{
+    const QByteArray damaged =
+        cp1252Lines({header("40"), FieldNames, "-@Mode:Datensatz", fields({"1", "0", "", "Gut"}),
+                     fields({"kaputt", "0", "", "Verloren"})});
+    ASSERT_TRUE(WriteTestFile(rig.path("notes.dbqbx"), damaged));
+    ASSERT_TRUE(rig.commands.load(rig.path("notes.dbqbx")));
+    rig.addNote("Neu");
+    const QString question =
+        "Beim Laden konnte 1 Zeile der Datei nicht gelesen werden. Sie fehlt in der Datei, "
+        "wenn Sie jetzt speichern.\r\rTrotzdem speichern?";
+
+    // No: nothing is written, the changes stay unsaved.
+    rig.ui.clear();
+    rig.ui.answer(Answer::No);
+    const Status refused = rig.commands.save();
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.error().isEmpty());
+    EXPECT_EQ(rig.ui.texts(), QStringList{question});
+    EXPECT_EQ(TestFileBytes(rig.path("notes.dbqbx")), damaged);
+    EXPECT_TRUE(rig.session.isModified());
+
+    // A copy asks too, and leaves the file to be asked about again.
+    rig.ui.clear();
+    rig.ui.enter(rig.path("kopie.dbqbx"));
+    rig.ui.answer(Answer::Yes);
+    ASSERT_TRUE(rig.commands.saveCopy());
+    EXPECT_EQ(rig.ui.texts().last(), question);
+
+    rig.ui.clear();
+    rig.ui.answer(Answer::Yes);
+    ASSERT_TRUE(rig.commands.save().ok());
+    EXPECT_TRUE(TestFileBytes(rig.path("notes.dbqbx")).contains("Neu"));
+    EXPECT_EQ(rig.ui.texts(), QStringList{question});
+
+    // Asked once: later saves write at once.
+    rig.ui.clear();
+    rig.addNote("Noch eine");
+    ASSERT_TRUE(rig.commands.save().ok());
+    EXPECT_TRUE(rig.ui.shown().empty());
+}
+
 TEST_F(FileCommandsTest, OpenStartsInTheDefaultDataDirectoryWhenTheProgramDirectoryIsMissing)
 {
     rig.ui.cancelInput();
