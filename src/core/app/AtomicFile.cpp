@@ -45,7 +45,9 @@ AtomicFile::~AtomicFile()
 
 bool AtomicFile::open(OpenMode mode)
 {
-    if (isOpen() || !(mode & WriteOnly) || (mode & (ReadOnly | Append)))
+    if (isOpen())
+        return false;
+    if (!(mode & WriteOnly) || (mode & (ReadOnly | Append)))
         return fail(EINVAL);
     m_failed = false;
     if (!resolveTarget() || !checkExistingTarget() || !createTemporaryFile())
