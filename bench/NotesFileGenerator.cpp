@@ -1,9 +1,14 @@
 #include "NotesFileGenerator.h"
 
 #include "store/NoteStore.h"
+#include "store/NotesFileFormat.h"
 #include "store/NotesFileWriter.h"
 #include "store/Scrambler.h"
 
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -169,4 +174,55 @@ Status NotesFileGenerator::write(const QString &fileName, int noteCount)
     fill(store, noteCount);
     const Result<SaveReport> saved = NotesFileWriter(store).save(fileName);
     return saved ? Status() : Status::failure(saved.error());
+}
+
+void NotesFileGenerator::makeManyCategories(NoteStore &store, int count)
+{
+    // Every level has an entry of its own, as the tree writes the list back.
+    int made = 0;
+    const auto add = [&](const QString &path) {
+        store.categories().add({path, int(below(40)), {}});
+        if (chance(25))
+            store.expandedCategories() << path;
+        ++made;
+    };
+    for (int top = 0; made < count; ++top) {
+        const QString topPath = QStringLiteral("%1 %2").arg(QString::fromUtf8(pick(TopCategories))).arg(top);
+        add(topPath);
+        for (int middle = 0; middle < 100 && made < count; ++middle) {
+            const QString middlePath =
+                QStringLiteral("%1\\%2 %3").arg(topPath, QString::fromUtf8(pick(SubCategories))).arg(middle);
+            add(middlePath);
+            for (int leaf = 0; leaf < 100 && made < count; ++leaf)
+                add(QStringLiteral("%1\\Eintrag %2").arg(middlePath).arg(leaf));
+        }
+    }
+}
+
+Status NotesFileGenerator::shuffleCategoryLines(const QString &fileName)
+{
+    QFile in(fileName);
+    if (!in.open(QIODevice::ReadOnly))
+        return Status::failure(in.errorString());
+    QList<QByteArray> lines = in.readAll().split('\n');
+    in.close();
+    const auto isMarker = [](const QByteArray &line) { return NotesFileFormat::sectionOfMarker(line).has_value(); };
+    const auto first = std::find_if(lines.begin(), lines.end(), isMarker) + 1; // the categories come first
+    const auto end = std::find_if(first, lines.end(), isMarker);
+    std::shuffle(first, end, m_random);
+
+    QSaveFile out(fileName);
+    if (!out.open(QIODevice::WriteOnly) || out.write(lines.join('\n')) < 0 || !out.commit())
+        return Status::failure(out.errorString());
+    return {};
+}
+
+Status NotesFileGenerator::writeCategories(const QString &fileName, int categoryCount)
+{
+    NoteStore store;
+    makeManyCategories(store, categoryCount);
+    const Result<SaveReport> saved = NotesFileWriter(store).save(fileName);
+    if (!saved)
+        return Status::failure(saved.error());
+    return shuffleCategoryLines(fileName);
 }

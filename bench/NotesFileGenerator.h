@@ -24,6 +24,10 @@ public:
 
     void fill(NoteStore &store, int noteCount);
     Status write(const QString &fileName, int noteCount);
+    // A file of no notes and `categoryCount` categories three levels deep, a quarter of them
+    // expanded, whose category lines stand in no order: as a file written by another program, or
+    // edited by hand, may hold them.
+    Status writeCategories(const QString &fileName, int categoryCount);
 
 private:
     std::uint64_t below(std::uint64_t bound) { return m_random() % bound; }
@@ -35,6 +39,8 @@ private:
     QString stamp();
     QString date();
     void makeCategories(NoteStore &store);
+    void makeManyCategories(NoteStore &store, int count);
+    Status shuffleCategoryLines(const QString &fileName);
 
     bool m_withPassword;
     std::mt19937_64 m_random{20240611};

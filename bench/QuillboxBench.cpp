@@ -1,6 +1,6 @@
 // Timings of loading, saving, view building and searching on a generated collection
-// (100,000 notes by default, about 100 MB). Run with `make bench`; `--generate FILE N [--password]`
-// only writes a generated file.
+// (100,000 notes by default, about 100 MB), and of loading and saving 200,000 categories. Run with
+// `make bench`; `--generate FILE N [--password]` only writes a generated file.
 #include "NotesFileGenerator.h"
 #include "SilentInteraction.h"
 #include "app/AppSettings.h"
@@ -9,6 +9,7 @@
 #include "store/NotesFileWriter.h"
 #include "app/Clock.h"
 #include "views/CategoryNames.h"
+#include "views/CategoryTree.h"
 #include "views/Filter.h"
 #include "views/FilterLine.h"
 #include "views/NoteSearch.h"
@@ -25,6 +26,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +38,7 @@ struct DataSet
 {
     QString plainFile;
     QString passwordFile;
+    QString categoriesFile;
     QString scratchDir;
 };
 
@@ -45,9 +50,15 @@ int noteCount()
     return fromEnvironment > 0 ? fromEnvironment : 100'000;
 }
 
+int categoryCount()
+{
+    const int fromEnvironment = qEnvironmentVariableIntValue("QUILLBOX_BENCH_CATEGORIES");
+    return fromEnvironment > 0 ? fromEnvironment : 200'000;
+}
+
 // Generating builds a whole collection in memory; a child process does it, so that the memory
 // figures of this process show loading alone.
-bool generateInChild(const QString &fileName, bool withPassword)
+bool generateInChild(const QString &fileName, const std::function<Status()> &generate)
 {
     if (QFileInfo::exists(fileName))
         return true;
@@ -55,7 +66,7 @@ bool generateInChild(const QString &fileName, bool withPassword)
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0)
-        _exit(NotesFileGenerator(withPassword).write(fileName, noteCount()).ok() ? 0 : 1);
+        _exit(generate().ok() ? 0 : 1);
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -73,23 +84,24 @@ qint64 procStatusKb(const char *key)
     return -1;
 }
 
+// Collections loaded once and kept for the benchmarks that work on them: the generated notes
+// (`store()`) or any other of the generated files.
 class Loaded
 {
 public:
-    static NoteStore &store()
+    static NoteStore &store() { return of(dataSet.plainFile); }
+    static NoteStore &of(const QString &fileName)
     {
-        static Loaded loaded;
-        return loaded.m_store;
+        static std::map<QString, std::unique_ptr<NoteStore>> loaded;
+        std::unique_ptr<NoteStore> &store = loaded[fileName];
+        if (!store) {
+            store = std::make_unique<NoteStore>();
+            SilentInteraction silent;
+            AppSettings settings(dataSet.scratchDir + QStringLiteral("/none.cfg"));
+            NotesFileLoader(*store, silent, settings, dataSet.scratchDir).load(fileName);
+        }
+        return *store;
     }
-
-private:
-    Loaded()
-    {
-        SilentInteraction silent;
-        AppSettings settings(dataSet.scratchDir + QStringLiteral("/none.cfg"));
-        NotesFileLoader(m_store, silent, settings, dataSet.scratchDir).load(dataSet.plainFile);
-    }
-    NoteStore m_store;
 };
 
 // The notes the tree's node `path` shows, as the category tree asks for them.
@@ -108,7 +120,7 @@ void BM_LoadWithFirstView(benchmark::State &state, const QString *fileName)
             NotesFileLoader(store, silent, settings, dataSet.scratchDir).load(*fileName);
         if (!outcome.loaded || store.view().count() != store.notes().count())
             state.SkipWithError("Laden fehlgeschlagen");
-        benchmark::DoNotOptimize(store.view().index(0));
+        benchmark::DoNotOptimize(store.view().count());
         state.PauseTiming(); // releasing the collection is closing, not loading
         store.clear();
         state.ResumeTiming();
@@ -121,17 +133,36 @@ BENCHMARK_CAPTURE(BM_LoadWithFirstView, plain, &dataSet.plainFile)
 BENCHMARK_CAPTURE(BM_LoadWithFirstView, password, &dataSet.passwordFile)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK_CAPTURE(BM_LoadWithFirstView, categories, &dataSet.categoriesFile)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
-void BM_Save(benchmark::State &state)
+void BM_Save(benchmark::State &state, const QString *fileName)
 {
-    const NoteStore &store = Loaded::store();
+    const NoteStore &store = Loaded::of(*fileName);
     const QString target = dataSet.scratchDir + QStringLiteral("/saved.dbqbx");
     for (auto _ : state) {
         if (!NotesFileWriter(store).save(target).ok())
             state.SkipWithError("Speichern fehlgeschlagen");
     }
 }
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Save, notes, &dataSet.plainFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+// 200,000 categories in no order, a quarter of them expanded.
+BENCHMARK_CAPTURE(BM_Save, categories, &dataSet.categoriesFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The tree the category panel builds from a file of many categories (see
+// NotesFileGenerator::writeCategories) after loading it and after every edit of a category.
+void BM_CategoryTreeRebuild(benchmark::State &state)
+{
+    NoteStore &store = Loaded::of(dataSet.categoriesFile);
+    CategoryTree tree;
+    tree.BuildCategoryTree(store.categories(), store.notes());
+    tree.RestoreExpandedCategories(store.expandedCategories());
+    for (auto _ : state)
+        tree.RebuildCategoryTree(store);
+    state.counters["Kategorien"] = double(store.categories().count());
+}
+BENCHMARK(BM_CategoryTreeRebuild)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The whole collection, shown sorted by the other field first; timed is the rebuild after the
 // sort field changed to the field given.
@@ -273,8 +304,16 @@ int main(int argc, char **argv)
     QDir().mkpath(dir);
     dataSet.plainFile = dir + QStringLiteral("/notes-%1.dbqbx").arg(noteCount());
     dataSet.passwordFile = dir + QStringLiteral("/notes-%1-password.dbqbx").arg(noteCount());
+    dataSet.categoriesFile = dir + QStringLiteral("/categories-%1.dbqbx").arg(categoryCount());
     dataSet.scratchDir = dir;
-    if (!generateInChild(dataSet.plainFile, false) || !generateInChild(dataSet.passwordFile, true)) {
+    const auto notes = [](const QString &fileName, bool withPassword) {
+        return [fileName, withPassword] { return NotesFileGenerator(withPassword).write(fileName, noteCount()); };
+    };
+    if (!generateInChild(dataSet.plainFile, notes(dataSet.plainFile, false)) ||
+        !generateInChild(dataSet.passwordFile, notes(dataSet.passwordFile, true)) ||
+        !generateInChild(dataSet.categoriesFile, [] {
+            return NotesFileGenerator().writeCategories(dataSet.categoriesFile, categoryCount());
+        })) {
         std::fprintf(stderr, "Die Testdaten konnten nicht erzeugt werden.\n");
         return 1;
     }

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 namespace {
 
@@ -48,10 +49,10 @@ QByteArray ExportJson(const NoteStore &store, const QStringList &messages)
         notes.append(noteObject(note));
 
     QJsonArray categories;
+    const QSet<QString> expanded(store.expandedCategories().cbegin(), store.expandedCategories().cend());
     for (const CategoryEntry &category : store.categories().entries()) {
-        categories.append(QJsonObject{{"path", category.path},
-                                      {"icon", category.icon},
-                                      {"expanded", store.expandedCategories().contains(category.path)}});
+        categories.append(QJsonObject{
+            {"path", category.path}, {"icon", category.icon}, {"expanded", expanded.contains(category.path)}});
     }
 
     const QJsonObject root{

@@ -37,22 +37,63 @@ QString CategoryEntry::toLine(bool expanded) const
     return path + Separator + QString::number(icon) + Separator + (expanded ? u'1' : u'0') + rest;
 }
 
-int CategoryList::add(CategoryEntry entry)
+namespace {
+bool pathBefore(const CategoryEntry &a, const CategoryEntry &b)
 {
-    const auto position =
-        std::upper_bound(m_entries.begin(), m_entries.end(), entry.path,
-                         [](const QString &path, const CategoryEntry &e) { return path < e.path; });
-    return int(m_entries.insert(position, std::move(entry)) - m_entries.begin());
+    return a.path < b.path;
+}
+} // namespace
+
+const std::vector<CategoryEntry> &CategoryList::entries() const
+{
+    sortWaiting();
+    return m_entries;
+}
+
+void CategoryList::add(CategoryEntry entry)
+{
+    const bool atTheEnd = m_sortedCount == m_entries.size() &&
+                          (m_entries.empty() || !pathBefore(entry, m_entries.back()));
+    m_entries.push_back(std::move(entry));
+    if (atTheEnd)
+        ++m_sortedCount;
+}
+
+void CategoryList::sortWaiting() const
+{
+    if (m_sortedCount == m_entries.size())
+        return;
+    // Both sorts are stable and the merge takes equal paths from the ordered part first, so
+    // entries of equal paths stay in the order they were added.
+    const auto waiting = m_entries.begin() + std::ptrdiff_t(m_sortedCount);
+    std::stable_sort(waiting, m_entries.end(), pathBefore);
+    std::inplace_merge(m_entries.begin(), waiting, m_entries.end(), pathBefore);
+    m_sortedCount = m_entries.size();
 }
 
 void CategoryList::removeAt(int i)
 {
+    sortWaiting();
     m_entries.erase(m_entries.begin() + i);
+    m_sortedCount = m_entries.size();
+}
+
+void CategoryList::setIcon(int i, int icon)
+{
+    sortWaiting();
+    m_entries[std::size_t(i)].icon = icon;
+}
+
+void CategoryList::clear()
+{
+    m_entries.clear();
+    m_sortedCount = 0;
 }
 
 int CategoryList::indexOf(QStringView path) const
 {
-    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
-                                    [path](const CategoryEntry &e) { return e.path == path; });
-    return found == m_entries.end() ? -1 : int(found - m_entries.begin());
+    sortWaiting();
+    const auto found = std::lower_bound(m_entries.begin(), m_entries.end(), path,
+                                        [](const CategoryEntry &e, QStringView p) { return e.path < p; });
+    return found == m_entries.end() || found->path != path ? -1 : int(found - m_entries.begin());
 }

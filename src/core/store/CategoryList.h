@@ -22,21 +22,36 @@ struct CategoryEntry
 // The category list, held in ascending order of the paths. The order compares the paths' characters
 // exactly (case-sensitive), the order in which the tree sorts siblings, so it does not depend on
 // the user's locale. Entries with equal paths keep the order in which they were added.
+//
+// Files and the tree hand over hundreds of thousands of entries one by one, and not always in
+// order. Putting each into its place at once would move all entries behind it every time; so an
+// entry that does not belong at the end waits there until the list is next looked at, and all
+// waiting entries are then sorted in together. Filling the list costs O(n log n) whatever the order.
 class CategoryList
 {
 public:
     int count() const { return int(m_entries.size()); }
     bool isEmpty() const { return m_entries.empty(); }
-    const CategoryEntry &at(int i) const { return m_entries[std::size_t(i)]; }
-    const std::vector<CategoryEntry> &entries() const { return m_entries; }
+    const CategoryEntry &at(int i) const { return entries()[std::size_t(i)]; }
+    const std::vector<CategoryEntry> &entries() const;
 
-    // Returns the position the entry was given.
-    int add(CategoryEntry entry);
+    void add(CategoryEntry entry);
     void removeAt(int i);
-    void clear() { m_entries.clear(); }
+    template <typename Predicate> void removeIf(Predicate predicate)
+    {
+        sortWaiting();
+        std::erase_if(m_entries, predicate);
+        m_sortedCount = m_entries.size();
+    }
+    void setIcon(int i, int icon);
+    void clear();
     // The first entry with exactly this path; -1 when there is none.
     int indexOf(QStringView path) const;
 
 private:
-    std::vector<CategoryEntry> m_entries;
+    void sortWaiting() const;
+
+    // The first m_sortedCount entries are in order; those behind them wait to be sorted in.
+    mutable std::vector<CategoryEntry> m_entries;
+    mutable std::size_t m_sortedCount = 0;
 };

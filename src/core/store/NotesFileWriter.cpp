@@ -9,6 +9,8 @@
 #include "Win1252.h"
 #include "app/AtomicFile.h"
 
+#include <QSet>
+
 using NotesFileFormat::Section;
 
 namespace {
@@ -120,8 +122,10 @@ void NotesFileWriter::writeLines(NotesFileSink &sink) const
     };
 
     section(Section::Categories);
+    const QStringList &expandedList = m_store.expandedCategories();
+    const QSet<QString> expandedPaths(expandedList.cbegin(), expandedList.cend());
     for (CategoryEntry category : m_store.categories().entries()) {
-        const bool expanded = m_store.expandedCategories().contains(category.path);
+        const bool expanded = expandedPaths.contains(category.path);
         category.path = withoutFieldBreaks(category.path);
         sink.appendValue(category.toLine(expanded), u' ');
         sink.endLine();

@@ -6,6 +6,8 @@
 #include "CollectNoteCategories.h"
 #include "store/NoteStore.h"
 
+#include <QSet>
+
 #include <optional>
 
 namespace {
@@ -46,20 +48,25 @@ int CategoryEdits::relocate(const QString &oldPath, const QString &newPath)
     if (oldPath == newPath)
         return 0;
 
+    // The entries are taken out and put back in one pass each: a category with thousands of
+    // sub-categories must not move the rest of the list once per entry.
     CategoryList &list = m_store.categories();
     std::vector<CategoryEntry> moved;
-    for (int i = list.count() - 1; i >= 0; --i) {
-        if (const auto path = relocated(list.at(i).path, oldPath, newPath)) {
-            CategoryEntry entry = list.at(i);
-            entry.path = *path;
-            moved.insert(moved.begin(), std::move(entry));
-            list.removeAt(i);
-        }
-    }
-    for (CategoryEntry &entry : moved) {
-        if (list.indexOf(entry.path) < 0)
-            list.add(std::move(entry));
-    }
+    list.removeIf([&](const CategoryEntry &entry) {
+        const auto path = relocated(entry.path, oldPath, newPath);
+        if (path)
+            moved.push_back({*path, entry.icon, entry.rest});
+        return path.has_value();
+    });
+    // A path that is there already keeps its entry; decided before the list takes any of them.
+    QSet<QString> taken;
+    std::erase_if(moved, [&](const CategoryEntry &entry) {
+        const bool there = list.indexOf(entry.path) >= 0 || taken.contains(entry.path);
+        taken.insert(entry.path);
+        return there;
+    });
+    for (CategoryEntry &entry : moved)
+        list.add(std::move(entry));
 
     for (QString &expanded : m_store.expandedCategories()) {
         if (const auto path = relocated(expanded, oldPath, newPath))
@@ -80,11 +87,7 @@ int CategoryEdits::relocate(const QString &oldPath, const QString &newPath)
 void CategoryEdits::removeCategory(const QString &path)
 {
     m_store.setModified(true);
-    CategoryList &list = m_store.categories();
-    for (int i = list.count() - 1; i >= 0; --i) {
-        if (IsCategoryOrBelow(list.at(i).path, path))
-            list.removeAt(i);
-    }
+    m_store.categories().removeIf([&path](const CategoryEntry &entry) { return IsCategoryOrBelow(entry.path, path); });
     m_store.expandedCategories().removeIf(
         [&path](const QString &expanded) { return IsCategoryOrBelow(expanded, path); });
 }
@@ -95,10 +98,7 @@ bool CategoryEdits::setIcon(const QString &path, int icon)
     const int at = list.indexOf(path);
     if (at < 0)
         return false;
-    CategoryEntry entry = list.at(at);
-    entry.icon = icon;
-    list.removeAt(at);
-    list.add(std::move(entry));
+    list.setIcon(at, icon);
     m_store.setModified(true);
     return true;
 }
