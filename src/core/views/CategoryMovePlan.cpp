@@ -16,7 +16,7 @@ CategoryMovePlan refused(const QString &message)
 }
 } // namespace
 
-CategoryMovePlan CategoryMovePlan::forDrop(const QString &dragged, const QString &target)
+CategoryMovePlan CategoryMovePlan::forDrop(const QString &dragged, const QString &draggedName, const QString &target)
 {
     // Dropping on the empty part of the tree is no command: the user let go of the node.
     if (dragged.isEmpty() || target.isEmpty() || target == dragged)
@@ -26,10 +26,9 @@ CategoryMovePlan CategoryMovePlan::forDrop(const QString &dragged, const QString
     if (dragged == CategoryNames::All)
         return refused(CategoryTexts::AllNotMovable);
 
-    const QString name = dragged.section(PathSeparator, -1);
     const bool toMain = target == CategoryNames::All;
     CategoryMovePlan plan;
-    plan.newPath = CategoryEdits::childPath(toMain ? QString() : target, name);
+    plan.newPath = CategoryEdits::childPath(toMain ? QString() : target, draggedName);
     // A category dropped onto its own parent stays where it is; moving it would only claim to
     // have rewritten its notes.
     if (plan.newPath == dragged)

@@ -15,8 +15,9 @@ struct CategoryMovePlan
     QString newPath;
     QString shownTarget;
 
-    // `dragged` is the path of the category being moved, `target` that of the node it was dropped
-    // on (empty: no node there). Onto "*.* Alle" it becomes a main category, onto any other node
-    // that node's sub-category.
-    static CategoryMovePlan forDrop(const QString &dragged, const QString &target);
+    // `dragged` is the path of the category being moved and `draggedName` its node's name (which,
+    // at the deepest level the tree shows, holds the levels below it), `target` the path of the
+    // node it was dropped on (empty: no node there). Onto "*.* Alle" it becomes a main category,
+    // onto any other node that node's sub-category.
+    static CategoryMovePlan forDrop(const QString &dragged, const QString &draggedName, const QString &target);
 };

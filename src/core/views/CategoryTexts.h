@@ -45,4 +45,9 @@ inline const QString MoveCategoryQuestion =
 
 inline const QString CollectedFromFile = QStringLiteral(" Kategorie(n) wurde(n) aus der Datei hinzugefügt!");
 inline const QString TreeNoteTitle = QStringLiteral("Kategorienbaum");
+// Shown once after loading when category paths were deeper than the tree holds; %1 is their
+// number, %2 the deepest level shown.
+inline const QString DeepPathsJoined =
+    QStringLiteral("%1 Kategorie(n) mit mehr als %2 Ebenen gefunden. Die tieferen Ebenen werden im Namen "
+                   "der %2. Ebene zusammengefasst.");
 } // namespace CategoryTexts

@@ -2,7 +2,6 @@
 
 #include "CategoryNode.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -28,8 +27,10 @@ public:
     // Rebuilds every node from the list. The list is completed first: an empty list takes the
     // categories of the live notes, or "Beispiel-Kategorie" when they have none, and the paper
     // bin and the resubmissions are added when missing. New deeper levels of an entry with icon 0
-    // get the sub-category icon; a node that exists already keeps its icon.
-    void BuildCategoryTree(CategoryList &list, const NoteCollection &notes);
+    // get the sub-category icon; a node that exists already keeps its icon. A path deeper than
+    // CategoryLevels::MaxLevels ends in a node that holds the deeper levels in its name; returns
+    // how many entries were that deep.
+    int BuildCategoryTree(CategoryList &list, const NoteCollection &notes);
     // Saves the expanded nodes, rebuilds the tree, expands them again and rewrites the list.
     void RebuildCategoryTree(NoteStore &store);
 
@@ -58,12 +59,15 @@ public:
     CategoryNode *FindNextCategoryByName(const CategoryNode *start, QStringView lowered) const;
 
 private:
-    // The nodes made so far by BuildCategoryTree, by path; the first node of a path only.
-    using NodesByPath = QHash<QString, CategoryNode *>;
+    class NodesByParentAndName;
 
     CategoryNode *appendRoot(QString name, int icon);
-    void addEntry(NodesByPath &built, const QString &path, int icon, const QString &rest);
+    // False when the path was cut to the deepest level the tree holds.
+    bool addEntry(NodesByParentAndName &built, const QString &path, int icon, const QString &rest);
     template <typename Matches> CategoryNode *findFrom(const CategoryNode *start, Matches matches) const;
+    // Calls `visit(node, path)` for every node but "*.* Alle" in tree order. Each path is made
+    // once from its parent's, rather than by walking up from every node.
+    template <typename Visit> void forEachPath(Visit visit) const;
 
     std::vector<std::unique_ptr<CategoryNode>> m_roots;
 };

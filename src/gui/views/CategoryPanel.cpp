@@ -11,6 +11,7 @@
 #include "app/Session.h"
 #include "app/WindowUtilities.h"
 #include "views/CategoryEdits.h"
+#include "views/CategoryLevels.h"
 #include "views/CategoryMenuState.h"
 #include "views/CategoryMovePlan.h"
 #include "views/CategoryNames.h"
@@ -76,9 +77,11 @@ CategoryPanel::~CategoryPanel() = default;
 void CategoryPanel::showLoadedFile()
 {
     NoteStore &store = m_session.store();
-    m_tree.BuildCategoryTree(store.categories(), store.notes());
+    const int deepPaths = m_tree.BuildCategoryTree(store.categories(), store.notes());
     m_tree.RestoreExpandedCategories(store.expandedCategories());
     fillWidget();
+    if (deepPaths > 0)
+        m_ui.inform(CategoryTexts::DeepPathsJoined.arg(deepPaths).arg(CategoryLevels::MaxLevels));
     const QString start = std::exchange(m_pendingStartCategory, QString());
     if (start.isEmpty() || !selectPath(start))
         selectPath(CategoryNames::All);
@@ -103,22 +106,26 @@ void CategoryPanel::fillWidget()
     widget->clear();
     m_items.clear();
     m_nodes.clear();
-    addItems(nullptr, m_tree.roots());
+    // The items are put together before they join the widget: an item added to a shown tree
+    // tells the view about itself, once per item, which a tree of many thousand categories feels.
+    QList<QTreeWidgetItem *> roots;
+    for (const auto &node : m_tree.roots())
+        roots.append(makeItems(*node));
+    widget->addTopLevelItems(roots);
+    // Expanding works only once the item is in the tree.
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
+        if (it.key()->expanded)
+            it.value()->setExpanded(true);
+    }
     widget->setUpdatesEnabled(true);
 }
 
-void CategoryPanel::addItems(QTreeWidgetItem *parent, const std::vector<std::unique_ptr<CategoryNode>> &nodes)
+QTreeWidgetItem *CategoryPanel::makeItems(CategoryNode &node)
 {
-    for (const auto &node : nodes) {
-        QTreeWidgetItem *item = makeItem(*node);
-        if (parent)
-            parent->addChild(item);
-        else
-            m_controls.TVKat->addTopLevelItem(item);
-        addItems(item, node->children());
-        // Expanding works only once the item is in the tree.
-        item->setExpanded(node->expanded);
-    }
+    QTreeWidgetItem *item = makeItem(node);
+    for (const auto &child : node.children())
+        item->addChild(makeItems(*child));
+    return item;
 }
 
 QTreeWidgetItem *CategoryPanel::makeItem(CategoryNode &node)
@@ -433,7 +440,7 @@ void CategoryPanel::dropCategory(const QString &targetPath)
     if (!node)
         return;
     const QString dragged = CategoryTree::CategoryPath(node);
-    const CategoryMovePlan plan = CategoryMovePlan::forDrop(dragged, targetPath);
+    const CategoryMovePlan plan = CategoryMovePlan::forDrop(dragged, node->name, targetPath);
     if (plan.kind == CategoryMovePlan::Kind::Refused)
         m_ui.inform(plan.message);
     if (plan.kind != CategoryMovePlan::Kind::Move)

@@ -124,7 +124,8 @@ protected:
 
 private:
     void fillWidget();
-    void addItems(QTreeWidgetItem *parent, const std::vector<std::unique_ptr<CategoryNode>> &nodes);
+    // The node's item with the items of everything below it.
+    QTreeWidgetItem *makeItems(CategoryNode &node);
     QTreeWidgetItem *makeItem(CategoryNode &node);
     CategoryNode *nodeOf(const QTreeWidgetItem *item) const;
     CategoryNode *selectedNode() const;

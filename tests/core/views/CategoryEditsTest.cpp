@@ -211,6 +211,8 @@ struct MoveCase
     CategoryMovePlan::Kind kind;
     const char *newPathOrMessage;
     const char *shownTarget;
+    // The dragged node's name; its path's last level when not given.
+    const char *name = nullptr;
 };
 
 class MovePlanTest : public ::testing::TestWithParam<MoveCase>
@@ -220,8 +222,9 @@ class MovePlanTest : public ::testing::TestWithParam<MoveCase>
 TEST_P(MovePlanTest, DecidesFromThePaths)
 {
     const MoveCase &c = GetParam();
-    const CategoryMovePlan plan =
-        CategoryMovePlan::forDrop(QString::fromUtf8(c.dragged), QString::fromUtf8(c.target));
+    const QString dragged = QString::fromUtf8(c.dragged);
+    const QString name = c.name ? QString::fromUtf8(c.name) : dragged.section(u'\\', -1);
+    const CategoryMovePlan plan = CategoryMovePlan::forDrop(dragged, name, QString::fromUtf8(c.target));
     EXPECT_EQ(plan.kind, c.kind);
     const QString expected = QString::fromUtf8(c.newPathOrMessage);
     EXPECT_EQ(plan.kind == CategoryMovePlan::Kind::Refused ? plan.message : plan.newPath, expected);
@@ -238,6 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"Arbeit", "Arbeit", Kind::Nothing, "", ""},
         MoveCase{"Arbeit\\Kunden", "Arbeit", Kind::Nothing, "", ""},
         MoveCase{"Arbeit", "", Kind::Nothing, "", ""},
+        // The deepest level the tree shows holds the levels below it in its name; they move with it.
+        MoveCase{"Tief\\E1\\E2", "Privat", Kind::Move, "Privat\\E1\\E2", "Privat\\", "E1\\E2"},
         MoveCase{"Arbeit", "Arbeit\\Kunden\\2024", Kind::Refused,
                  "Sie können eine übergeordnete Kategorie nicht eine untergeordnete Kategorie verschieben!", ""},
         MoveCase{"*.* Alle", "Privat", Kind::Refused,

@@ -2,8 +2,12 @@
 #include "QStringPrinter.h"
 #include "store/CategoryList.h"
 #include "store/NoteStore.h"
+#include "views/CategoryEdits.h"
+#include "views/CategoryLevels.h"
 #include "views/CategoryNames.h"
 #include "views/CollectNoteCategories.h"
+
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +41,7 @@ protected:
         return store.notes().append(note);
     }
 
-    void build() { tree.BuildCategoryTree(store.categories(), store.notes()); }
+    int build() { return tree.BuildCategoryTree(store.categories(), store.notes()); }
 
     // The tree as the user sees it: every node in display order with its icon.
     std::vector<Shown> shownNodes() const
@@ -222,6 +226,113 @@ TEST_F(CategoryTreeTest, PathsAreFoundExactlyAndCaseSensitively)
     EXPECT_EQ(tree.FindCategoryNode(u"arbeit\\kunden"), nullptr);
     EXPECT_EQ(tree.FindCategoryNode(u"Kunden"), nullptr);
     EXPECT_EQ(tree.FindCategoryNode(u"Arbeit\\Kunden\\"), nullptr);
+}
+
+// "E1\E2\...", levels `from` to `to`.
+QString levelPath(int from, int to)
+{
+    QStringList names;
+    for (int level = from; level <= to; ++level)
+        names << QStringLiteral("E%1").arg(level);
+    return names.join(u'\\');
+}
+
+TEST(CategoryLevels, SplitAtSeparatorsUpToTheDeepestLevel)
+{
+    const std::pair<const char16_t *, QStringList> cases[] = {
+        {u"Arbeit", {"Arbeit"}},
+        {u"Arbeit\\Kunden", {"Arbeit", "Kunden"}},
+        {u"Arbeit\\", {"Arbeit"}}, // a closing separator adds no level
+        {u"\\Leer", {"", "Leer"}},
+        {u"a\\\\b", {"a", "", "b"}},
+    };
+    for (const auto &[path, expected] : cases) {
+        const CategoryLevels levels = CategoryLevels::of(path);
+        QStringList names;
+        for (const QStringView name : levels.names)
+            names << name.toString();
+        EXPECT_EQ(names, expected) << QString::fromUtf16(path).toStdString();
+        EXPECT_FALSE(levels.joined);
+    }
+
+    const int max = CategoryLevels::MaxLevels;
+    struct Deep
+    {
+        QString path;
+        bool joined;
+        QString last;
+    };
+    const Deep deep[] = {
+        {levelPath(1, max), false, QStringLiteral("E%1").arg(max)},
+        {levelPath(1, max) + u'\\', false, QStringLiteral("E%1").arg(max)},
+        {levelPath(1, max + 1), true, levelPath(max, max + 1)},
+        {levelPath(1, 300) + u'\\', true, levelPath(max, 300)},
+    };
+    for (const Deep &d : deep) {
+        const CategoryLevels levels = CategoryLevels::of(d.path);
+        EXPECT_EQ(levels.names.size(), std::size_t(max));
+        EXPECT_EQ(levels.joined, d.joined);
+        EXPECT_EQ(levels.names.back(), d.last);
+    }
+}
+
+TEST_F(CategoryTreeTest, LevelsBelowTheDeepestAreJoinedIntoItsName)
+{
+    const QString path = levelPath(1, 300);
+    addCategory(path, 0);
+    addCategory(levelPath(1, 3) + QStringLiteral("\\Seite"), 0);
+    EXPECT_EQ(build(), 1);
+
+    const CategoryNode *deepest = tree.FindCategoryNode(path);
+    ASSERT_NE(deepest, nullptr);
+    EXPECT_TRUE(deepest->children().empty());
+    EXPECT_EQ(deepest->name, levelPath(CategoryLevels::MaxLevels, 300));
+    EXPECT_EQ(deepest->icon, CategoryIcons::Sub);
+    int depth = 1;
+    for (const CategoryNode *node = deepest->parent(); node; node = node->parent())
+        ++depth;
+    EXPECT_EQ(depth, CategoryLevels::MaxLevels);
+    // The category keeps its whole path, so its notes still belong to it.
+    EXPECT_EQ(CategoryTree::CategoryPath(deepest), path);
+    ASSERT_NE(tree.FindCategoryNode(levelPath(1, 3) + QStringLiteral("\\Seite")), nullptr);
+
+    // Written back and built again, the list gives the same tree.
+    tree.StoreCategoryList(store.categories());
+    EXPECT_EQ(store.categories().count(), 2 + CategoryLevels::MaxLevels + 1);
+    EXPECT_GE(store.categories().indexOf(path), 0);
+    const std::vector<Shown> before = shownNodes();
+    EXPECT_EQ(build(), 1);
+    EXPECT_EQ(shownNodes(), before);
+}
+
+TEST_F(CategoryTreeTest, AHundredThousandLevelsAreBuiltInLinearTimeAndSpace)
+{
+    // A crafted file: one category of 100,000 levels, expanded, with a note in it.
+    const QString path = levelPath(1, 100'000);
+    addCategory(path, 0);
+    addNote(path);
+    store.expandedCategories() << path << levelPath(1, 2);
+
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(build(), 1);
+    tree.RestoreExpandedCategories(store.expandedCategories());
+    tree.RebuildCategoryTree(store);
+    const QString text = CategoryEdits::treeText(tree);
+    const CategoryNode *deepest = tree.FindCategoryNode(path);
+    EXPECT_LT(timer.elapsed(), 5000);
+
+    ASSERT_NE(deepest, nullptr);
+    EXPECT_TRUE(deepest->expanded);
+    EXPECT_TRUE(tree.FindCategoryNode(levelPath(1, 2))->expanded);
+    EXPECT_EQ(tree.nodesInTreeOrder().size(), std::size_t(3 + CategoryLevels::MaxLevels));
+    EXPECT_EQ(store.expandedCategories(), QStringList({levelPath(1, 2), path}));
+    // One entry per node: short paths for the levels above, the whole path once for the deepest.
+    qsizetype listed = 0;
+    for (const CategoryEntry &entry : store.categories().entries())
+        listed += entry.path.size();
+    EXPECT_LT(listed, 2 * path.size());
+    EXPECT_LT(text.size(), 2 * path.size());
 }
 
 class CategorySearchTest : public CategoryTreeTest

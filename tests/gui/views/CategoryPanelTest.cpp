@@ -110,6 +110,39 @@ protected:
     NoteListPanel list{controls, session, icons};
 };
 
+TEST_F(CategoryPanelTest, PathsDeeperThanTheTreeHoldsEndAtItsDeepestLevelWithOneMessage)
+{
+    QStringList levels;
+    for (int level = 1; level <= 300; ++level)
+        levels << QStringLiteral("E%1").arg(level);
+    const QString path = levels.join(u'\\');
+    addCategory(path, 0);
+    addCategory(path + QStringLiteral("\\Mehr"), 0);
+    addNote(QStringLiteral("Tief"), path);
+    categories.showLoadedFile();
+
+    const QStringList message{QStringLiteral("2 Kategorie(n) mit mehr als 256 Ebenen gefunden. Die tieferen "
+                                             "Ebenen werden im Namen der 256. Ebene zusammengefasst.")};
+    EXPECT_EQ(ui.texts(), message);
+    QTreeWidgetItem *deepest = item(QStringLiteral("E1"));
+    ASSERT_NE(deepest, nullptr);
+    int depth = 1;
+    for (; deepest->childCount() > 0; ++depth)
+        deepest = deepest->child(0);
+    EXPECT_EQ(depth, 256);
+    EXPECT_EQ(deepest->text(0), levels.mid(255).join(u'\\'));
+    EXPECT_EQ(deepest->parent()->childCount(), 2);
+
+    tree().setCurrentItem(deepest);
+    EXPECT_EQ(categories.selectedCategoryPath(), path);
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("Tief")});
+
+    // Rebuilding after an edit says nothing new.
+    categories.RebuildCategoryTree();
+    EXPECT_EQ(ui.texts(), message);
+    EXPECT_EQ(categories.selectedCategoryPath(), path);
+}
+
 TEST_F(CategoryPanelTest, BuildsTheTreeWithTheSpecialNodesInSiblingOrder)
 {
     addNote(QStringLiteral("Erste"), QStringLiteral("Privat"));
