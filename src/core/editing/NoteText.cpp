@@ -35,10 +35,14 @@ QString StoredNoteText(const QString &shown, bool isPrivate, const QString &stor
     return isPrivate ? ScrambleText(stored, storedPassword) : stored;
 }
 
+QString EditorNoteText(const QString &stored, const QString &storedPassword)
+{
+    return UnscrambleText(stored, storedPassword).replace(LineBreak, QLatin1Char('\n'));
+}
+
 QString ShownNoteText(const QString &stored, const QString &storedPassword)
 {
-    QString text = UnscrambleText(stored, storedPassword);
-    text.replace(LineBreak, QLatin1Char('\n'));
+    QString text = EditorNoteText(stored, storedPassword);
     if (text.startsWith(RtfMark)) {
         // The converted text ends its lines with CR LF; the editor breaks lines at LF alone.
         if (const std::optional<QString> plain = RtfToText(text))

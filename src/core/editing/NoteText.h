@@ -14,6 +14,8 @@
 QString StoredLineText(const QString &shown);
 // The stored form of an editor text: StoredLineText, scrambled when the note is private.
 QString StoredNoteText(const QString &shown, bool isPrivate, const QString &storedPassword);
-// The editor text of a stored text: unscrambled, 0x02 as line breaks; a formatted text of an old
-// program version shown as its plain text.
+// A stored text as the editor holds it: unscrambled, 0x02 as line breaks.
+QString EditorNoteText(const QString &stored, const QString &storedPassword);
+// The text the editor shows for a stored text: EditorNoteText, and a formatted text of an old
+// program version as its plain text.
 QString ShownNoteText(const QString &stored, const QString &storedPassword);

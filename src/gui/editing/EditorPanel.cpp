@@ -147,8 +147,26 @@ void EditorPanel::memo1Change()
     const QTextCursor cursor = m_controls.memo1->textCursor();
     const EditorChanges::Editor editor{m_controls.memo1->toPlainText(), cursor.selectionStart(),
                                        cursor.selectionEnd() - cursor.selectionStart()};
-    if (m_changes.commit(m_session.store(), m_shownNote, m_shownNote >= 0, m_loading, editor))
+    if (m_changes.commit(m_session.store(), m_shownNote, m_shownNote >= 0, m_loading, editor)) {
+        showStoredText();
         noteChanged();
+    }
+}
+
+void EditorPanel::showStoredText()
+{
+    // A pasted field separator is stored as a blank: the editor shows that blank at once instead
+    // of a text the note does not hold.
+    const NoteStore &store = m_session.store();
+    const QString stored = EditorNoteText(store.notes()[m_shownNote].Notiz, store.storedPassword());
+    QPlainTextEdit *memo = m_controls.memo1;
+    if (memo->toPlainText() == stored)
+        return;
+    const int position = memo->textCursor().position();
+    m_loading = true;
+    memo->setPlainText(stored);
+    m_loading = false;
+    select(position, 0);
 }
 
 void EditorPanel::noteChanged()

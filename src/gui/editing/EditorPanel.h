@@ -64,6 +64,7 @@ private:
     void memo1Change();
     void restore(const UndoHistory::Snapshot &snapshot);
     void noteChanged();
+    void showStoredText();
     void focusEditor();
     // Our own commands change the text as the user would; their changes are stored like typing.
     void insertAsUser(const QString &text);

@@ -2,6 +2,8 @@
 #include "app/Clock.h"
 #include "editing/EditingTexts.h"
 #include "editing/NoteSearchDialog.h"
+#include "editing/NoteText.h"
+#include "store/Scrambler.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -44,6 +46,24 @@ protected:
         controls.memo1->setTextCursor(cursor);
     }
 };
+
+// Whatever reaches a private note, the editor shows exactly what the note now holds: every
+// character survives scrambling, and a pasted field separator is shown as the blank it became.
+TEST_F(EditorPanelTest, TheEditorShowsWhatThePrivateNoteStores)
+{
+    const QString password = EncodePassword(QStringLiteral("geheim"));
+    session.store().setStoredPassword(password);
+    const int index = addNote(QStringLiteral("Geheim"), QString());
+    session.store().notes()[index].Sichtschutz = QStringLiteral("-1");
+    show(index);
+    controls.memo1->setFocus();
+    controls.memo1->insertPlainText(QStringLiteral("Torte \U0001F382 und \u00FF Ende\x01!"));
+
+    const QString expected = QStringLiteral("Torte \U0001F382 und \u00FF Ende !");
+    EXPECT_EQ(controls.memo1->toPlainText(), expected);
+    EXPECT_TRUE(note(index).Notiz.startsWith(ScrambledPrefix));
+    EXPECT_EQ(EditorNoteText(note(index).Notiz, password), expected);
+}
 
 TEST_F(EditorPanelTest, TypingAndUndoGoIntoTheNoteAtOnce)
 {
