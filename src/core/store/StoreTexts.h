@@ -19,6 +19,11 @@ inline QString fileNotFound(const QString &fileName)
 {
     return QStringLiteral("Die Datei\r\r") + fileName + QStringLiteral(" wurde nicht gefunden!");
 }
+// A directory, pipe or device where a notes file was expected.
+inline QString notAFile(const QString &fileName)
+{
+    return QStringLiteral("Die Datei\r\r") + fileName + QStringLiteral(" ist keine Datei!");
+}
 
 inline const QString ForeignFile = QStringLiteral("Datendatei gehört nicht zum Programm!");
 

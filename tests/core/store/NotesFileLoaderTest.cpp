@@ -1,3 +1,4 @@
+#include "FileNodes.h"
 #include "PinnedClock.h"
 #include "StoreTestSupport.h"
 #include "store/NotesFileWriter.h"
@@ -185,6 +186,15 @@ TEST_F(Loading, MissingDirectoryOrFileLeavesNoFileOpen)
     ASSERT_EQ(rig.ui.shown().size(), 1u);
     EXPECT_EQ(rig.ui.shown()[0].kind, ScriptedInteraction::Shown::Kind::Warn);
     EXPECT_EQ(rig.ui.shown()[0].text, StoreTexts::fileNotFound(rig.path("fehlt.dbqbx")));
+
+    // Something that is there but no file is named as such, not as missing.
+    ASSERT_TRUE(QDir(rig.dir.path()).mkdir("ordner.dbqbx"));
+    ASSERT_TRUE(MakePipe(rig.path("pipe.dbqbx")));
+    for (const QString name : {"ordner.dbqbx", "pipe.dbqbx"}) {
+        rig.ui.clear();
+        EXPECT_FALSE(rig.loader.load(rig.path(name)).loaded);
+        EXPECT_EQ(rig.ui.texts(), QStringList({StoreTexts::notAFile(rig.path(name))}));
+    }
 }
 
 TEST_F(Loading, OlderVersionLeavesAnAltCopyAndTakesTheNewExtension)
