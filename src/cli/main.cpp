@@ -1,11 +1,11 @@
 // quillbox-cli: reads notes files with the program's own loader, for scripts and checks.
 #include "CommandLine.h"
-#include "JsonExport.h"
 #include "TerminalInteraction.h"
 #include "app/AppSettings.h"
 #include "app/Directories.h"
 #include "app/FileSizeSignal.h"
 #include "app/Session.h"
+#include "output/NotesJsonExport.h"
 #include "store/FileCommandTexts.h"
 #include "store/NoteStore.h"
 #include "store/NotesFileLoader.h"
@@ -136,7 +136,7 @@ int main(int argc, char **argv)
         printInfo(fileName, store);
         return Success;
     case CommandLine::Command::ExportJson: {
-        const QByteArray json = ExportJson(store, terminal.texts());
+        const QByteArray json = NotesJsonExport(store, terminal.texts());
         std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
         std::fputc('\n', stdout);
         return Success;

@@ -1,4 +1,4 @@
-#include "JsonExport.h"
+#include "NotesJsonExport.h"
 
 #include "store/NoteStore.h"
 
@@ -34,7 +34,7 @@ QJsonObject noteObject(const TNotiz &note)
 
 } // namespace
 
-QByteArray ExportJson(const NoteStore &store, const QStringList &messages)
+QByteArray NotesJsonExport(const NoteStore &store, const QStringList &loaderMessages)
 {
     const VersionHeader &header = store.header();
     const QJsonObject file{
@@ -64,7 +64,7 @@ QByteArray ExportJson(const NoteStore &store, const QStringList &messages)
         {"memos", strings(store.memos())},
         {"textBlocks", strings(store.textBlocks().texts())},
         {"storage", strings(store.storageList())},
-        {"messages", strings(messages)},
+        {"messages", strings(loaderMessages)},
         {"modified", store.isModified()},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
