@@ -5,6 +5,7 @@
 #include "NoteText.h"
 #include "store/CurrentTimeStamp.h"
 #include "store/NoteStore.h"
+#include "store/NotesFileFormat.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ QString ClipboardWatch::titleOf(const QString &clipboardText, int copyCounter)
     QString title = utf8Beginning(QString(clipboardText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                                   TitleBytes);
     title = title.left(title.indexOf(QLatin1Char('\n')));
-    title = title.left(title.indexOf(QChar(0x02)));
+    title = title.left(title.indexOf(NotesFileFormat::LineBreak));
     for (QChar &c : title) {
         if (c.unicode() < 0x20)
             c = QLatin1Char(' ');

@@ -5,6 +5,7 @@
 #include "app/Clock.h"
 #include "app/GermanDates.h"
 #include "store/NoteStore.h"
+#include "store/NotesFileFormat.h"
 #include "views/CategoryNames.h"
 
 namespace NoteCreation {
@@ -32,7 +33,7 @@ void fillFromClipboard(TNotiz &note, const QString &clipboardText)
 {
     note.Stichwort = EditingTexts::ClipboardNoteTitle;
     note.Notiz = StoredLineText(clipboardText);
-    const QString firstLine = note.Notiz.section(QChar(0x02), 0, 0);
+    const QString firstLine = note.Notiz.section(NotesFileFormat::LineBreak, 0, 0);
     if (!firstLine.isEmpty())
         note.Stichwort = firstLine;
 }

@@ -1,12 +1,13 @@
 #include "NoteText.h"
 
+#include "store/NotesFileFormat.h"
 #include "store/RtfToText.h"
 #include "store/Scrambler.h"
 #include "store/TNotiz.h"
 
 namespace {
 
-constexpr QChar LineBreak(0x02);
+using NotesFileFormat::LineBreak;
 const QString RtfMark = QStringLiteral("{\\rtf");
 
 // CR LF and lone CRs as LF, the line break of the editor.
@@ -21,12 +22,7 @@ QString withLineFeeds(QString text)
 
 QString StoredLineText(const QString &shown)
 {
-    QString text = shown;
-    for (QChar &c : text) {
-        if (c == QChar(0x01) || c == LineBreak || c == QChar(0x03))
-            c = QLatin1Char(' ');
-    }
-    return withLineFeeds(text).replace(QLatin1Char('\n'), LineBreak);
+    return withLineFeeds(NotesFileFormat::separatorsAsBlanks(shown)).replace(QLatin1Char('\n'), LineBreak);
 }
 
 QString StoredNoteText(const QString &shown, bool isPrivate, const QString &storedPassword)

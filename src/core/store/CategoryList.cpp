@@ -1,26 +1,25 @@
 #include "CategoryList.h"
 
+#include "NotesFileFormat.h"
 #include "StrictInteger.h"
 
 #include <algorithm>
 
-namespace {
-constexpr QChar Separator(0x02);
-}
+using NotesFileFormat::ListSeparator;
 
 CategoryEntry CategoryEntry::fromLine(QStringView line, bool *expanded)
 {
     CategoryEntry entry;
-    const qsizetype first = line.indexOf(Separator);
+    const qsizetype first = line.indexOf(ListSeparator);
     entry.path = line.left(first).toString();
     QStringView icon, flag;
     if (first >= 0) {
         const QStringView afterPath = line.sliced(first + 1);
-        const qsizetype second = afterPath.indexOf(Separator);
+        const qsizetype second = afterPath.indexOf(ListSeparator);
         icon = afterPath.left(second);
         if (second >= 0) {
             const QStringView afterIcon = afterPath.sliced(second + 1);
-            const qsizetype third = afterIcon.indexOf(Separator);
+            const qsizetype third = afterIcon.indexOf(ListSeparator);
             flag = afterIcon.left(third);
             if (third >= 0)
                 entry.rest = afterIcon.sliced(third).toString();
@@ -34,7 +33,7 @@ CategoryEntry CategoryEntry::fromLine(QStringView line, bool *expanded)
 
 QString CategoryEntry::toLine(bool expanded) const
 {
-    return path + Separator + QString::number(icon) + Separator + (expanded ? u'1' : u'0') + rest;
+    return path + ListSeparator + QString::number(icon) + ListSeparator + (expanded ? u'1' : u'0') + rest;
 }
 
 namespace {

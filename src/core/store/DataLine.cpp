@@ -1,11 +1,12 @@
 #include "DataLine.h"
 
+#include "NotesFileFormat.h"
 #include "StrictInteger.h"
 
 #include <cstring>
 
 namespace {
-constexpr char Separator = 0x01;
+constexpr char Separator = NotesFileFormat::FieldSeparator.toLatin1();
 }
 
 EncodedDataLine::EncodedDataLine(QByteArrayView line, const Decoder &decode) : m_line(line), m_decode(decode)
@@ -36,7 +37,7 @@ TextDataLine::TextDataLine(QStringView line) : m_line(line)
 {
     m_fields.reserve(12);
     qsizetype start = 0;
-    for (qsizetype at; (at = line.indexOf(QChar(Separator), start)) >= 0; start = at + 1)
+    for (qsizetype at; (at = line.indexOf(NotesFileFormat::FieldSeparator, start)) >= 0; start = at + 1)
         m_fields.push_back(line.sliced(start, at - start));
     m_fields.push_back(line.sliced(start));
 }

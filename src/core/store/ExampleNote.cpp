@@ -10,8 +10,8 @@ int CreateExampleNote(NoteStore &store)
     TNotiz note = NoteStore::newNote();
     note.Stichwort = FileCommandTexts::ExampleTitle;
     note.Kategorie = FileCommandTexts::ExampleCategory;
-    const QChar lineBreak(NotesFileFormat::ListSeparator);
+    using NotesFileFormat::LineBreak;
     note.Notiz =
-        FileCommandTexts::ExampleParagraph1 + lineBreak + lineBreak + FileCommandTexts::ExampleParagraph2;
+        FileCommandTexts::ExampleParagraph1 + LineBreak + LineBreak + FileCommandTexts::ExampleParagraph2;
     return store.addNewNote(std::move(note));
 }

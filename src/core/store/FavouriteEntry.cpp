@@ -1,18 +1,17 @@
 #include "FavouriteEntry.h"
 
+#include "NotesFileFormat.h"
 #include "StrictInteger.h"
 
-namespace {
-constexpr QChar Separator(0x02);
-}
+using NotesFileFormat::ListSeparator;
 
 std::optional<FavouriteEntry> FavouriteEntry::fromLine(QStringView line)
 {
-    const qsizetype separator = line.indexOf(Separator);
+    const qsizetype separator = line.indexOf(ListSeparator);
     if (separator < 0)
         return std::nullopt;
     QStringView id = line.sliced(separator + 1);
-    id = id.left(id.indexOf(Separator));
+    id = id.left(id.indexOf(ListSeparator));
     const std::optional<qint32> noteId = ParseStrictInteger(id);
     if (!noteId)
         return std::nullopt;
@@ -21,5 +20,5 @@ std::optional<FavouriteEntry> FavouriteEntry::fromLine(QStringView line)
 
 QString FavouriteEntry::toLine() const
 {
-    return title + Separator + QString::number(noteId);
+    return title + ListSeparator + QString::number(noteId);
 }

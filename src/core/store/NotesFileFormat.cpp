@@ -101,6 +101,15 @@ std::optional<DamagedMarker> damagedMarker(QByteArrayView line)
     return findDamaged(line);
 }
 
+QString separatorsAsBlanks(QString text)
+{
+    for (QChar &c : text) {
+        if (c == FieldSeparator || c == ListSeparator || c == LinkFieldSeparator)
+            c = u' ';
+    }
+    return text;
+}
+
 int fieldsOfEntry(Section section)
 {
     return section == Section::TextBlocks ? 2 : 1;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QChar>
 #include <QLatin1String>
+#include <QString>
 #include <QStringView>
 
 #include <optional>
@@ -20,9 +22,21 @@ inline constexpr QLatin1String WindowsPlatform("Win32");
 inline constexpr QLatin1String FieldNamesText("ID;Deleted;Automation;Stichwort;Kategorie;Sichtschutz;Notiz;"
                                               "Schlagwort;Dateiliste;PicturePath;CreateTime;LastTime");
 
-inline constexpr char16_t FieldSeparator = 0x01;
-inline constexpr char16_t ListSeparator = 0x02; // side-list fields, Dateiliste entries, line breaks
-inline constexpr char16_t WholeFileMark = 0x03; // after the password of a wholly scrambled file
+// The control characters that give the stored values their structure. One character serves
+// several roles; a place names the role it relies on, so a reader sees what a split means.
+// Fields of the header, field-name and data lines; a text building block's name from its text.
+inline constexpr QChar FieldSeparator(u'\x01');
+// Fields of category and favourite lines and of `Automation`; the links of a link list.
+inline constexpr QChar ListSeparator(u'\x02');
+// A line break inside a stored text (a note's text, a text building block).
+inline constexpr QChar LineBreak(u'\x02');
+// A link's path from the fields after it (a file link's date).
+inline constexpr QChar LinkFieldSeparator(u'\x03');
+// After the password of a wholly scrambled file.
+inline constexpr QChar WholeFileMark(u'\x03');
+
+// Text typed or pasted by the user carries no structure: every separator above becomes a blank.
+QString separatorsAsBlanks(QString text);
 
 // The sections after the field-name line, in the order the writer emits them.
 enum class Section { Categories, Favourites, Filters, Memos, TextBlocks, Storage, Notes };

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr QChar FieldSeparator(NotesFileFormat::FieldSeparator);
+using NotesFileFormat::FieldSeparator;
 // The header holds nine short fields. A longer first line that claims to be one is damaged or
 // crafted, and reading it whole could take any amount of memory.
 constexpr qsizetype MaxHeaderLength = 64 * 1024;
@@ -33,7 +33,7 @@ constexpr int FieldNameLineNumber = 2;
 
 bool beginsAsVersionHeader(QByteArrayView line)
 {
-    const QByteArray start = VersionHeader::Marker.toLatin1() + char(NotesFileFormat::FieldSeparator);
+    const QByteArray start = VersionHeader::Marker.toLatin1() + FieldSeparator.toLatin1();
     return line.startsWith(start);
 }
 
@@ -134,10 +134,9 @@ bool NotesFileLoader::loadVersionedFile(NotesFileLineReader &lines, VersionHeade
     }
 
     QString password = header.password;
-    password.remove(QChar(NotesFileFormat::WholeFileMark));
+    password.remove(NotesFileFormat::WholeFileMark);
     // Without a password nothing can have been scrambled, whatever the mark says.
-    const bool wholeFile =
-        !password.isEmpty() && header.password.contains(QChar(NotesFileFormat::WholeFileMark));
+    const bool wholeFile = !password.isEmpty() && header.password.contains(NotesFileFormat::WholeFileMark);
     if (wholeFile &&
         !CheckPassword(password, m_requestedName, m_interaction, StoreTexts::WholeFilePasswordLabel))
         return fail();
@@ -286,7 +285,7 @@ void NotesFileLoader::convertFormattedTexts()
         if (!plain || *plain == text)
             continue;
         plain->remove(u'\r');
-        plain->replace(u'\n', QChar(NotesFileFormat::ListSeparator));
+        plain->replace(u'\n', NotesFileFormat::LineBreak);
         note.Notiz = scrambled ? ScrambleText(*plain, password) : *plain;
         m_store.setModified(true);
     }

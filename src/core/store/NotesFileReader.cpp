@@ -9,12 +9,12 @@ namespace {
 
 bool holdsFieldSeparator(QStringView line)
 {
-    return line.contains(QChar(NotesFileFormat::FieldSeparator));
+    return line.contains(NotesFileFormat::FieldSeparator);
 }
 
 bool holdsFieldSeparator(QByteArrayView line)
 {
-    return line.contains(char(NotesFileFormat::FieldSeparator));
+    return line.contains(NotesFileFormat::FieldSeparator.toLatin1());
 }
 
 } // namespace

@@ -10,10 +10,8 @@ constexpr qsizetype PieceSize = 1 << 20;
 bool breaksLineStructure(QStringView text)
 {
     bool found = false;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        found |= u == 0x01 || u == u'\n' || u == u'\r';
-    }
+    for (const QChar c : text)
+        found |= c == NotesFileFormat::FieldSeparator || c == u'\n' || c == u'\r';
     return found;
 }
 
@@ -23,7 +21,7 @@ QString lineSafe(QStringView text, QChar lineBreak)
     safe.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
-        if (u == 0x01) {
+        if (u == NotesFileFormat::FieldSeparator) {
             safe.append(u' ');
         } else if (u == u'\r' || u == u'\n') {
             safe.append(lineBreak);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NotesFileEncoding.h"
+#include "NotesFileFormat.h"
 #include "app/Result.h"
 
 #include <QByteArray>
@@ -31,7 +32,7 @@ public:
     // A stored value: CR LF, CR and LF become `lineBreak` (0x02, the stored line break, unless the
     // value's own fields are separated by 0x02) and 0x01 a blank, so no value can break the line
     // structure, whatever reached it.
-    void appendValue(QStringView text, QChar lineBreak = QChar(0x02));
+    void appendValue(QStringView text, QChar lineBreak = NotesFileFormat::LineBreak);
     void endLine();
     // Writes what is left; a write error is reported here (and by every later call).
     Status finish();

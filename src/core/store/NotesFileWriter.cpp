@@ -15,9 +15,10 @@ using NotesFileFormat::Section;
 
 namespace {
 
-constexpr QChar FieldSeparator(NotesFileFormat::FieldSeparator);
-constexpr QChar ListSeparator(NotesFileFormat::ListSeparator);
-constexpr QStringView Separator(u"\x01");
+using NotesFileFormat::FieldSeparator;
+using NotesFileFormat::ListSeparator;
+using NotesFileFormat::WholeFileMark;
+const QStringView Separator(&FieldSeparator, 1);
 
 // A category path or favourite title inside a line whose fields are separated by 0x02.
 QString withoutFieldBreaks(QString text)
@@ -34,7 +35,7 @@ QString withoutFieldBreaks(QString text)
 bool fitsHeader(const QString &storedPassword)
 {
     for (const QChar c : storedPassword) {
-        if (c == FieldSeparator || c == QChar(NotesFileFormat::WholeFileMark) || c == u'\r' || c == u'\n')
+        if (c == FieldSeparator || c == WholeFileMark || c == u'\r' || c == u'\n')
             return false;
     }
     return true;
@@ -73,7 +74,6 @@ Result<SaveReport> NotesFileWriter::save(const QString &fileName) const
         return SaveReport{encoding, sink.bytesWritten()};
     }
     Q_UNREACHABLE();
-    return Result<SaveReport>::failure(QString());
 }
 
 Status NotesFileWriter::write(QIODevice &device, NotesFileEncoding encoding) const
@@ -104,7 +104,7 @@ void NotesFileWriter::writeLines(NotesFileSink &sink) const
     sink.append(Separator);
     sink.appendHeaderBytes(Win1252::encode(password));
     if (wholeFile)
-        sink.append(QString(QChar(NotesFileFormat::WholeFileMark)));
+        sink.append(QString(WholeFileMark));
     sink.endLine();
 
     sink.append(QString(NotesFileFormat::FieldNamesText).replace(u';', FieldSeparator));

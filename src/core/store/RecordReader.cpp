@@ -1,15 +1,14 @@
 #include "RecordReader.h"
 
 #include "CurrentTimeStamp.h"
+#include "NotesFileFormat.h"
 #include "Scrambler.h"
 
 #include <QStringList>
 
-namespace {
-
-constexpr QChar LineBreak(0x02);
-constexpr QChar PathDateSeparator(0x03);
-} // namespace
+using NotesFileFormat::LineBreak;
+using NotesFileFormat::LinkFieldSeparator;
+using NotesFileFormat::ListSeparator;
 
 std::optional<TNotiz> RecordReader::read(const DataLine &line)
 {
@@ -22,7 +21,7 @@ std::optional<TNotiz> RecordReader::read(const DataLine &line)
                 return std::nullopt;
             (field == NoteField::ID ? note.ID : note.Deleted) = *number;
         } else if (field != NoteField::None) {
-            SetNoteField(field, line.field(n), note);
+            (void)SetNoteField(field, line.field(n), note); // a text field takes any value
         }
     }
     convertFields(note);
@@ -73,13 +72,13 @@ void LegacyRecordReader::convertFields(TNotiz &note) const
 
     // File links were "path,dd.mm.yyyy"; the comma before the ten-character date becomes 0x03.
     if ((m_versionText == u"1.0" || m_versionText == u"2") && note.Dateiliste.contains(u',')) {
-        QStringList entries = note.Dateiliste.split(LineBreak);
+        QStringList entries = note.Dateiliste.split(ListSeparator);
         for (QString &entry : entries) {
             const qsizetype comma = entry.size() - 11;
             if (comma >= 0 && entry[comma] == u',')
-                entry[comma] = PathDateSeparator;
+                entry[comma] = LinkFieldSeparator;
         }
-        note.Dateiliste = entries.join(LineBreak);
+        note.Dateiliste = entries.join(ListSeparator);
     }
 }
 

@@ -1,12 +1,12 @@
 #include "TextBlockEntry.h"
 
-namespace {
-constexpr QChar Separator(0x01);
-}
+#include "NotesFileFormat.h"
+
+using NotesFileFormat::FieldSeparator;
 
 TextBlockEntry TextBlockEntry::fromLine(QStringView line)
 {
-    const qsizetype separator = line.indexOf(Separator);
+    const qsizetype separator = line.indexOf(FieldSeparator);
     if (separator < 0)
         return {line.toString(), {}};
     return {line.left(separator).toString(), line.sliced(separator + 1).toString()};
@@ -14,5 +14,5 @@ TextBlockEntry TextBlockEntry::fromLine(QStringView line)
 
 QString TextBlockEntry::toLine() const
 {
-    return name + Separator + text;
+    return name + FieldSeparator + text;
 }

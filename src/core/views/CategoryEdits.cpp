@@ -5,6 +5,7 @@
 #include "CategoryTree.h"
 #include "CollectNoteCategories.h"
 #include "store/NoteStore.h"
+#include "store/NotesFileFormat.h"
 
 #include <QSet>
 
@@ -12,8 +13,6 @@
 
 namespace {
 constexpr QChar PathSeparator(u'\\');
-// Line breaks of a note text as the store keeps them.
-constexpr QChar StoredLineBreak(0x02);
 constexpr int IndentPerLevel = 4;
 
 // `path` with its leading `oldPath` replaced by `newPath`, when it is that category or one of its
@@ -164,5 +163,5 @@ QString CategoryEdits::treeText(const CategoryTree &tree)
             ++depth;
         lines << QString(depth * IndentPerLevel, u' ') + node->name;
     }
-    return lines.join(StoredLineBreak);
+    return lines.join(NotesFileFormat::LineBreak);
 }

@@ -23,7 +23,7 @@ QString NoteReplace::Question(const QString &fieldName, const QString &value, co
     // The value as the user knows it: the stored line breaks (and list entries) start new lines
     // instead of showing as unprintable characters.
     QString shownValue = value.left(QuestionValueLength);
-    shownValue.replace(QChar(NotesFileFormat::ListSeparator), QLatin1Char('\n'));
+    shownValue.replace(NotesFileFormat::LineBreak, QLatin1Char('\n'));
     return QStringLiteral("Soll im Feld \" ") + fieldName + QStringLiteral(" \" mit dem Inhalt ") +
            QStringLiteral("\r\r") + shownValue + QStringLiteral("\r\n") +
            QStringLiteral("...") + QStringLiteral("\r\r") + QStringLiteral("der Begriff \" ") + searchText +
@@ -46,7 +46,8 @@ NoteReplace::NoteReplace(NoteStore &store, Interaction &interaction)
 NoteReplace::Outcome NoteReplace::run(const SearchRequest &request)
 {
     const NoteSearch search(request, m_store.storedPassword());
-    m_replacement = NoteSearch::WithoutSeparators(request.replacement);
+    // Typed text must never reach a note's fields as a separator: it would split them.
+    m_replacement = NotesFileFormat::separatorsAsBlanks(request.replacement);
     m_yesToAll = false;
 
     Outcome outcome;
@@ -93,7 +94,7 @@ NoteReplace::Step NoteReplace::offerField(const NoteSearch &search, TNotiz &note
     QString replaced = ReplacedAt(*value, position, search.text().size(), m_replacement);
     if (GetNoteField(field.field, note).startsWith(ScrambledPrefix))
         replaced = ScrambleText(replaced, search.storedPassword());
-    SetNoteField(field.field, replaced, note);
+    (void)SetNoteField(field.field, replaced, note); // a text field (numbers were left above)
     m_store.setModified(true);
     noteFound = true;
     return Step::Next;

@@ -27,15 +27,6 @@ const QStringList &NoteSearch::HeaderFields()
     return fields;
 }
 
-QString NoteSearch::WithoutSeparators(QString text)
-{
-    for (QChar &c : text) {
-        if (c.unicode() >= 0x01 && c.unicode() <= 0x03)
-            c = QLatin1Char(' ');
-    }
-    return text;
-}
-
 qsizetype NoteSearch::FindFolded(QStringView text, QStringView needle)
 {
     if (needle.isEmpty())
@@ -57,7 +48,8 @@ qsizetype NoteSearch::FindFolded(QStringView text, QStringView needle)
 }
 
 NoteSearch::NoteSearch(const SearchRequest &request, const QString &storedPassword)
-    : m_request(request), m_text(WithoutSeparators(request.text)), m_storedPassword(storedPassword)
+    : m_request(request), m_text(NotesFileFormat::separatorsAsBlanks(request.text)),
+      m_storedPassword(storedPassword)
 {
     const QStringList names =
         request.field == NoteSearchTexts::AllFields ? HeaderFields() : QStringList{request.field};

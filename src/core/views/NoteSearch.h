@@ -43,9 +43,6 @@ public:
     // The fields "Alle Felder" examines, in the order of the notes file's field-name header.
     static const QStringList &HeaderFields();
 
-    // Separators of the stored form (0x01, 0x02, 0x03) turned into blanks: typed text must never
-    // reach a note's fields as a separator, it would split them.
-    static QString WithoutSeparators(QString text);
     // The first position at which `needle` occurs in `text` with ASCII letters folded; -1 if none.
     // An empty needle matches only an empty text, at 0.
     static qsizetype FindFolded(QStringView text, QStringView needle);

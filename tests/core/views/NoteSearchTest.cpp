@@ -2,6 +2,7 @@
 #include "ScriptedInteraction.h"
 #include "app/SettingsFile.h"
 #include "store/NoteStore.h"
+#include "store/NotesFileFormat.h"
 #include "store/Scrambler.h"
 #include "views/NoteReplace.h"
 #include "views/NoteSearchHistory.h"
@@ -125,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NoteSearchTest, SeparatorsInTheSearchTextBecomeBlanks)
 {
-    EXPECT_EQ(NoteSearch::WithoutSeparators(QStringLiteral("a") + QChar(1) + QChar(2) + QChar(3) +
-                                            QStringLiteral("b")),
+    EXPECT_EQ(NotesFileFormat::separatorsAsBlanks(QStringLiteral("a") + QChar(1) + QChar(2) + QChar(3) +
+                                                  QStringLiteral("b")),
               QStringLiteral("a   b"));
 }
 
