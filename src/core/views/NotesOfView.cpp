@@ -2,28 +2,18 @@
 
 #include "CategoryNames.h"
 #include "NoteInCategory.h"
-#include "app/GermanDates.h"
+#include "reminders/ResubmissionEntry.h"
 #include "store/NoteCollection.h"
 
 namespace {
 constexpr qint32 Live = 0;
-constexpr QChar AutomationSeparator(0x02);
-constexpr QStringView PresentAgain = u"0";
-} // namespace
 
-bool IsDueForPresentation(const QString &automation, QDate today)
+bool isDueForPresentation(const QString &automation, QDate today)
 {
-    // Read through views: this runs for every note of the resubmission view and must not copy.
-    const qsizetype dateEnd = automation.indexOf(AutomationSeparator);
-    if (dateEnd < 0)
-        return false;
-    const QStringView afterDate = QStringView(automation).sliced(dateEnd + 1);
-    if (afterDate.left(afterDate.indexOf(AutomationSeparator)) != PresentAgain)
-        return false;
-    // A damaged date counts as no resubmission rather than stopping the whole view.
-    const auto date = GermanDates::parseDate(QString::fromRawData(automation.constData(), dateEnd));
-    return date && *date <= today;
+    const std::optional<ResubmissionEntry> resubmission = ResubmissionEntry::fromField(automation);
+    return resubmission && resubmission->presentsAgain() && resubmission->isDue(today);
 }
+} // namespace
 
 std::vector<int> NotesOfView(const NoteCollection &notes, const ViewChoice &choice, QDate today)
 {
@@ -41,7 +31,7 @@ std::vector<int> NotesOfView(const NoteCollection &notes, const ViewChoice &choi
         if (choice.markedOnly && !note.Marked)
             return false;
         return all || NoteInCategory(note, choice.path, choice.showAllInNode) ||
-               (resubmissions && IsDueForPresentation(note.Automation, today));
+               (resubmissions && isDueForPresentation(note.Automation, today));
     };
 
     std::vector<int> indices;

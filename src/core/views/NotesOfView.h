@@ -22,7 +22,3 @@ struct ViewChoice
 // again and is due. Notes removed for good are never shown. One pass, no work per note beyond
 // comparing its fields.
 std::vector<int> NotesOfView(const NoteCollection &notes, const ViewChoice &choice, QDate today);
-
-// Whether a resubmission ("dd.mm.yyyy" 0x02 action 0x02 read flag) presents its note again on
-// `today`: the action is "0" and the date is a real day not later than today.
-bool IsDueForPresentation(const QString &automation, QDate today);

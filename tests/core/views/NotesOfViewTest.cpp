@@ -58,27 +58,6 @@ QString automation(const char *date, const char *action, const char *read)
            QString::fromUtf8(read);
 }
 
-TEST(ResubmissionTest, DueWhenPresentedAgainOnOrBeforeToday)
-{
-    const std::pair<QString, bool> cases[] = {
-        {automation("15.03.2024", "0", "0"), true}, // today
-        {automation("14.03.2024", "0", "1"), true}, // already seen: still listed
-        {automation("01.01.1999", "0", "0"), true},
-        {automation("16.03.2024", "0", "0"), false}, // tomorrow
-        {automation("15.03.2024", "1", "0"), false}, // goes to the paper bin instead
-        {automation("15.03.2024", "", "0"), false},
-        {automation("31.02.2024", "0", "0"), false}, // no such day
-        {automation("15.3.2024", "0", "0"), false},
-        {QString(), false},
-        {QStringLiteral("15.03.2024"), false},
-        {QString::fromUtf16(u"15.03.2024\x02"
-                            "0"),
-         true},
-    };
-    for (const auto &[text, due] : cases)
-        EXPECT_EQ(IsDueForPresentation(text, Today), due) << text.toStdString();
-}
-
 // One small file with a note of every kind that a view must tell apart.
 class NotesOfViewTest : public ::testing::Test
 {
