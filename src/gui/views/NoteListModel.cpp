@@ -1,7 +1,7 @@
 #include "NoteListModel.h"
 
-#include "app/FieldHelpers.h"
 #include "app/GermanDates.h"
+#include "reminders/ResubmissionEntry.h"
 #include "store/NoteStore.h"
 #include "views/CategoryNames.h"
 
@@ -11,9 +11,6 @@ const QString TitleHeader = QStringLiteral("Stichwort");
 const QString NoDueResubmissions = QStringLiteral("Keine fälligen Wiedervorlagen vorhanden.");
 const QString PaperBinEmpty = QStringLiteral("Der Papierkorb ist leer.");
 const QString InboxEmpty = QStringLiteral("Der Ordner \"Eingang\" ist leer.");
-const QString PresentAgainAction = QStringLiteral("0");
-const QString Unread = QStringLiteral("0");
-const QChar AutomationSeparator(2);
 
 // Icons of the category icon list that mark a row.
 constexpr int PrivacyWithPassword = 27;
@@ -110,11 +107,11 @@ NoteListModel::RowFacts NoteListModel::rowFacts(int row) const
     if (IsPrivate(note))
         facts.privacyIcon = m_store.hasPassword() ? PrivacyWithPassword : PrivacyWithoutPassword;
     facts.resubmissionView = m_resubmissionView;
-    facts.hasResubmission = !note.Automation.isEmpty();
-    if (facts.hasResubmission) {
-        facts.resubmissionIcon =
-            GetField(AutomationSeparator, note.Automation, 2) == PresentAgainAction ? PresentAgain : MoveToPaperBin;
-        facts.unreadResubmission = GetField(AutomationSeparator, note.Automation, 3) == Unread;
+    const std::optional<ResubmissionEntry> resubmission = ResubmissionEntry::fromField(note.Automation);
+    facts.hasResubmission = resubmission.has_value();
+    if (resubmission) {
+        facts.resubmissionIcon = resubmission->presentsAgain() ? PresentAgain : MoveToPaperBin;
+        facts.unreadResubmission = !resubmission->read;
     }
     return facts;
 }
