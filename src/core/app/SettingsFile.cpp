@@ -1,7 +1,6 @@
 #include "SettingsFile.h"
 
 #include "FileErrorText.h"
-#include "FileOperations.h"
 
 // Header only, so nothing extra is linked: Debian's SimpleIni.h carries the implementation behind
 // SI_IMPLEMENTATION, and without a wide-character converter nothing else is needed (we hand it
@@ -10,24 +9,17 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QHash>
-
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 // CSimpleIniA compares section and key names without regard to (ASCII) letter case.
 using Ini = CSimpleIniA;
-
-// Far more than the program ever writes there; a larger file is not a settings file of ours.
-constexpr qint64 MaxSettingsFileSize = qint64(16) << 20;
 
 std::shared_ptr<Ini> emptyIni()
 {
@@ -35,34 +27,6 @@ std::shared_ptr<Ini> emptyIni()
     ini->SetUnicode(true);
     ini->SetSpaces(false); // "Key=Value", as the file has always been written
     return ini;
-}
-
-// What identifies one version of the file on disk. A write through a temporary file gives a new
-// inode; an // edit in place changes the size or the modification time, a change of rights the change time.
-struct FileStamp
-{
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified = {};
-    timespec changed = {};
-
-    bool operator==(const FileStamp &other) const
-    {
-        const auto same = [](const timespec &a, const timespec &b) {
-            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-        };
-        return device == other.device && inode == other.inode && size == other.size &&
-               same(modified, other.modified) && same(changed, other.changed);
-    }
-};
-
-std::optional<FileStamp> stampOf(const QString &path)
-{
-    struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return std::nullopt;
-    return FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
 }
 
 // The file as parsed. `problem` says why a file that exists could not be read: it then reads as
@@ -77,17 +41,9 @@ struct Snapshot
 
 struct CacheEntry
 {
-    FileStamp stamp;
+    SettingsStorage::Stamp stamp;
     Snapshot snapshot;
 };
-
-// Hundreds of settings are read at start; parsing the file for each of them would be wasted work.
-// The program runs on one thread, so a plain map will do.
-QHash<QString, CacheEntry> &cache()
-{
-    static QHash<QString, CacheEntry> entries;
-    return entries;
-}
 
 QString unreadableText(const QString &readFailure)
 {
@@ -96,29 +52,24 @@ QString unreadableText(const QString &readFailure)
                           "gespeichert.");
 }
 
-Snapshot parse(const QString &path)
+QString noMemoryToWriteText(const QString &path)
 {
-    Result<QByteArray> data = readRegularFile(path, MaxSettingsFileSize);
+    return cannotWriteText(path, fileErrorReason(ENOMEM, path));
+}
+
+Snapshot parse(const SettingsStorage &storage)
+{
+    Result<QByteArray> data = storage.read();
     if (!data)
         return {emptyIni(), unreadableText(data.error())};
     // The parser stops at a zero byte; a damaged spot must not hide the settings after it.
     data.value().replace('\0', ' ');
     auto ini = emptyIni();
-    if (ini->LoadData(data->constData(), size_t(data->size())) < 0)
+    if (ini->LoadData(data->constData(), size_t(data->size())) < 0) {
+        const QString path = storage.path();
         return {emptyIni(), unreadableText(cannotReadText(path, fileErrorReason(ENOMEM, path)))};
+    }
     return {ini, {}};
-}
-
-Snapshot loadIni(const QString &path)
-{
-    const std::optional<FileStamp> stamp = stampOf(path);
-    if (!stamp)
-        return {emptyIni(), {}};
-    if (const auto cached = cache().constFind(path); cached != cache().constEnd() && cached->stamp == *stamp)
-        return cached->snapshot;
-    Snapshot snapshot = parse(path);
-    cache().insert(path, {*stamp, snapshot});
-    return snapshot;
 }
 
 bool hasLineBreak(const QString &name)
@@ -168,25 +119,23 @@ Change changeKey(Ini &ini, const char *section, const char *key, const std::opti
     return ini.SetValue(section, key, value->constData()) >= 0 ? Change::Made : Change::Failed;
 }
 
-// Writes the whole file at once; a failure leaves the file as it was.
-Status commit(const QString &path, const std::shared_ptr<Ini> &ini)
+using Step = SettingsFile::Batch::Step;
+
+// Makes the steps in order and tells which of them changed something; none when memory ran out,
+// and the parsed copy may then hold the steps before.
+std::optional<std::vector<const Step *>> makeSteps(Ini &ini, const std::vector<Step> &steps)
 {
-    // The parsed copy holds changes the disk does not have until the file is written.
-    cache().remove(path);
-    std::string content;
-    if (ini->Save(content) < 0)
-        return Status::failure(cannotWriteText(path, fileErrorReason(ENOMEM, path)));
-    const QString directory = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(directory))
-        return Status::failure(
-            QStringLiteral("Das Verzeichnis %1 konnte nicht angelegt werden.").arg(directory));
-    if (Status written = writeFileAtomically(path, QByteArray::fromStdString(content)); !written)
-        return written;
-    if (const auto stamp = stampOf(path))
-        cache().insert(path, {*stamp, {ini, {}}});
-    else
-        cache().remove(path);
-    return {};
+    std::vector<const Step *> made;
+    for (const Step &step : steps) {
+        const QByteArray section = step.section.toUtf8();
+        const QByteArray key = step.key.toUtf8();
+        const Change change = changeKey(ini, section.constData(), key.constData(), step.value);
+        if (change == Change::Failed)
+            return std::nullopt;
+        if (change == Change::Made)
+            made.push_back(&step);
+    }
+    return made;
 }
 
 const char *rawValue(const Ini &ini, const QString &section, const QString &key)
@@ -196,18 +145,61 @@ const char *rawValue(const Ini &ini, const QString &section, const QString &key)
 
 } // namespace
 
-SettingsFile::SettingsFile(QString path) : m_path(std::move(path)) {}
+struct SettingsFile::State
+{
+    explicit State(std::shared_ptr<SettingsStorage> storage) : storage(std::move(storage)) {}
+
+    // Hundreds of settings are read at start; parsing the file for each of them would be wasted
+    // work, so the parsed file is used again as long as the stored text keeps its stamp.
+    Snapshot stored()
+    {
+        const std::optional<SettingsStorage::Stamp> stamp = storage->stamp();
+        if (!stamp) {
+            cache.reset();
+            return {emptyIni(), {}};
+        }
+        if (!cache || !(cache->stamp == *stamp))
+            cache = CacheEntry{*stamp, parse(*storage)};
+        return cache->snapshot;
+    }
+
+    // Writes the whole text at once; a failure leaves the stored text as it was.
+    Status store(const std::shared_ptr<Ini> &ini)
+    {
+        // The parsed copy holds changes the storage does not have until the text is written.
+        cache.reset();
+        std::string content;
+        if (ini->Save(content) < 0)
+            return Status::failure(noMemoryToWriteText(storage->path()));
+        if (Status written = storage->write(QByteArray::fromStdString(content)); !written)
+            return written;
+        if (const auto stamp = storage->stamp())
+            cache = CacheEntry{*stamp, {ini, {}}};
+        return {};
+    }
+
+    std::shared_ptr<SettingsStorage> storage;
+    std::optional<CacheEntry> cache;
+};
+
+SettingsFile::SettingsFile(const QString &path) : SettingsFile(std::make_shared<SettingsDiskFile>(path)) {}
+
+SettingsFile::SettingsFile(std::shared_ptr<SettingsStorage> storage)
+    : m_path(storage->path()), m_state(std::make_unique<State>(std::move(storage)))
+{
+}
+
+SettingsFile::~SettingsFile() = default;
 
 QString SettingsFile::readProblem() const
 {
-    return loadIni(m_path).problem;
+    return m_state->stored().problem;
 }
 
 QString SettingsFile::readString(const QString &section, const QString &key,
                                  const QString &defaultValue) const
 {
-    const Snapshot snapshot = loadIni(m_path);
-    const char *value = rawValue(*snapshot.ini, section, key);
+    const char *value = rawValue(*m_state->stored().ini, section, key);
     return value && *value ? QString::fromUtf8(value) : defaultValue;
 }
 
@@ -226,14 +218,13 @@ bool SettingsFile::readBool(const QString &section, const QString &key, bool def
 
 bool SettingsFile::hasKey(const QString &section, const QString &key) const
 {
-    return rawValue(*loadIni(m_path).ini, section, key) != nullptr;
+    return rawValue(*m_state->stored().ini, section, key) != nullptr;
 }
 
 QStringList SettingsFile::keys(const QString &section) const
 {
-    const Snapshot snapshot = loadIni(m_path);
     Ini::TNamesDepend names;
-    snapshot.ini->GetAllKeys(section.toUtf8().constData(), names);
+    m_state->stored().ini->GetAllKeys(section.toUtf8().constData(), names);
     names.sort(Ini::Entry::LoadOrder());
     QStringList result;
     result.reserve(qsizetype(names.size()));
@@ -288,27 +279,24 @@ SettingsFile::Batch &SettingsFile::Batch::removeKey(const QString &section, cons
 // One read of the file, every change made in memory, and one write unless nothing changed.
 Status SettingsFile::write(const Batch &batch)
 {
-    for (const Batch::Step &step : batch.m_steps) {
+    for (const Step &step : batch.steps()) {
         if (!isStorableSection(step.section) || !isStorableKey(step.key))
             return Status::failure(
                 QStringLiteral("Der Eintrag [%1] %2 kann nicht in der Einstellungsdatei %3 "
                                "gespeichert werden.")
                     .arg(step.section, step.key, m_path));
     }
-    Snapshot snapshot = loadIni(m_path);
+    Snapshot snapshot = m_state->stored();
     if (!snapshot.usable())
         return Status::failure(snapshot.problem);
 
-    bool changed = false;
-    for (const Batch::Step &step : batch.m_steps) {
-        const Change result = changeKey(*snapshot.ini, step.section.toUtf8().constData(),
-                                        step.key.toUtf8().constData(), step.value);
-        if (result == Change::Failed) {
-            // The parsed copy may hold the changes made before.
-            cache().remove(m_path);
-            return Status::failure(cannotWriteText(m_path, fileErrorReason(ENOMEM, m_path)));
-        }
-        changed = changed || result == Change::Made;
+    const std::optional<std::vector<const Step *>> made = makeSteps(*snapshot.ini, batch.steps());
+    if (!made) {
+        // The parsed copy may hold the changes made before.
+        m_state->cache.reset();
+        return Status::failure(noMemoryToWriteText(m_path));
     }
-    return changed ? commit(m_path, snapshot.ini) : Status();
+    if (made->empty())
+        return {};
+    return m_state->store(snapshot.ini);
 }

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "Result.h"
+#include "SettingsStorage.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 // The per-user settings file: "[Section]" lines and "Key=Value" lines, section and key names
-// compared without regard to letter case. Every read looks at the file as it is on disk (a
-// missing or unreadable file gives the defaults) and every write reaches the disk at once,
+// compared without regard to letter case. Every read looks at the file as it is stored now (a
+// missing or unreadable file gives the defaults) and every write reaches the storage at once,
 // through a temporary file, so a failed write never damages what was there.
 //
 // Only a regular file of sane size is read: a pipe, a device or a giant file in its place gives
@@ -20,7 +22,10 @@
 class SettingsFile
 {
 public:
-    explicit SettingsFile(QString path);
+    // The file on disk at this path.
+    explicit SettingsFile(const QString &path);
+    explicit SettingsFile(std::shared_ptr<SettingsStorage> storage);
+    ~SettingsFile();
 
     const QString &path() const { return m_path; }
 
@@ -54,18 +59,23 @@ public:
         Batch &writeBool(const QString &section, const QString &key, bool value);
         Batch &removeKey(const QString &section, const QString &key);
 
-    private:
-        friend class SettingsFile;
         struct Step
         {
             QString section;
             QString key;
             std::optional<QByteArray> value; // UTF-8, line breaks flattened; none: remove the key
         };
+        const std::vector<Step> &steps() const { return m_steps; }
+
+    private:
         std::vector<Step> m_steps;
     };
     Status write(const Batch &batch);
 
 private:
+    struct State;
+
+
     QString m_path;
+    std::unique_ptr<State> m_state;
 };

@@ -191,24 +191,22 @@ void Tfrm_Main::refreshViewKeepingNote()
 
 void Tfrm_Main::connectCommands()
 {
-    connect(m_menu.enableCommand(QStringLiteral("MNU_Beenden")), &QAction::triggered, this,
-            &Tfrm_Main::close);
-    connect(m_menu.enableCommand(QStringLiteral("mnu_EndProg")), &QAction::triggered, this,
-            &Tfrm_Main::close);
-    connect(m_menu.enableCommand(QStringLiteral("mnu_ShowProg")), &QAction::triggered, this,
-            &Tfrm_Main::mnu_ShowProgClick);
+    for (const auto &[command, button] : m_controls.toolbarCommands)
+        m_menu.attach(command, button);
+    m_menu.bind(Command::bnFilter, this, [this] {
+        QToolButton *button = m_controls.bnFilter;
+        m_filterCommands.bnFilterMouseUp(button->mapToGlobal(QPoint(0, button->height())));
+    });
+    m_menu.bind(Command::MNU_Beenden, this, [this] { close(); });
+    m_menu.bind(Command::mnu_EndProg, this, [this] { close(); });
+    m_menu.bind(Command::mnu_ShowProg, this, &Tfrm_Main::mnu_ShowProgClick);
     // Leaving the tray menu needs no command: choosing any entry closes it.
-    m_menu.enableCommand(QStringLiteral("trayLeaveMenu"));
-    connect(m_menu.enableCommand(QStringLiteral("MenuItem3")), &QAction::triggered, this,
-            &Tfrm_Main::MenuItem3Click);
-    connect(m_menu.enableCommand(QStringLiteral("LetzteInformationenLiesmichtxt1")), &QAction::triggered,
-            this, &Tfrm_Main::LetzteInformationenLiesmichtxt1Click);
-    connect(m_menu.enableCommand(QStringLiteral("mnu_HilfeInhalt")), &QAction::triggered, this,
-            &Tfrm_Main::mnu_HilfeInhaltClick);
-    connect(m_menu.enableCommand(QStringLiteral("mnu_SErvice")), &QAction::triggered, this,
-            &Tfrm_Main::mnu_SErviceClick);
-    connect(m_menu.enableCommand(QStringLiteral("mnu_HilfeInfo")), &QAction::triggered, this,
-            &Tfrm_Main::mnu_HilfeInfoClick);
+    m_menu.bind(Command::trayLeaveMenu, this, [] {});
+    m_menu.bind(Command::MenuItem3, this, &Tfrm_Main::MenuItem3Click);
+    m_menu.bind(Command::LetzteInformationenLiesmichtxt1, this, &Tfrm_Main::LetzteInformationenLiesmichtxt1Click);
+    m_menu.bind(Command::mnu_HilfeInhalt, this, &Tfrm_Main::mnu_HilfeInhaltClick);
+    m_menu.bind(Command::mnu_SErvice, this, &Tfrm_Main::mnu_SErviceClick);
+    m_menu.bind(Command::mnu_HilfeInfo, this, &Tfrm_Main::mnu_HilfeInfoClick);
 
     // The grids' columns follow the grids' widths, whatever changed them: the window's size, a
     // splitter (Splitter2Moved) or a panel shown or hidden beside them.
@@ -260,9 +258,10 @@ void Tfrm_Main::showCurrentNoteChanged()
 void Tfrm_Main::bindNoteListPopup()
 {
     NoteListPopup &popup = m_noteList.popListe();
-    connect(popup.bind(NoteListPopup::CopyText), &QAction::triggered, &m_noteCommands, &NoteCommands::copyText);
-    connect(popup.bind(NoteListPopup::CopyTextWithTitle), &QAction::triggered, &m_noteCommands,
-            &NoteCommands::copyTitleAndText);
+    m_menu.attach(Command::MNU_AdresseNeu, popup.bind(NoteListPopup::New));
+    m_menu.attach(Command::MNU_AdresseLoeschen, popup.bind(NoteListPopup::Delete));
+    m_menu.attach(Command::KopiereNotiztext2, popup.bind(NoteListPopup::CopyText));
+    m_menu.attach(Command::KopiereNotiztextmitBeschreibung2, popup.bind(NoteListPopup::CopyTextWithTitle));
     connect(popup.bind(NoteListPopup::ChangeCreationDate), &QAction::triggered, &m_noteCommands,
             &NoteCommands::changeCreationDate);
 }
@@ -293,7 +292,7 @@ void Tfrm_Main::FormCreate()
     // Hints and entries that depend on the settings.
     showSearchHint();
     const QString iconEditor = m_settings.iconEditorProgram();
-    m_menu.action(QStringLiteral("mnu_EditIcons"))
+    m_menu.action(Command::mnu_EditIcons)
         ->setVisible(!iconEditor.isEmpty() && QFileInfo(iconEditor).isFile());
 }
 
@@ -456,9 +455,13 @@ bool Tfrm_Main::FormCloseQuery()
 {
     if (!m_fileCommands.saveIfWanted(CloseQuestion))
         return false;
-    // Only a close that goes ahead writes anything to the settings, the file's start view included.
+    // Only a close that goes ahead writes anything to the settings, the file's start view included;
+    // all of it reaches the settings file in one write.
+    SettingsFile::Transaction settingsWrite(m_settings.file());
     m_fileCommands.SaveLastCategory();
     writeViewSettings();
+    if (!settingsWrite.commit())
+        m_ui.warn(Texts::PlacementNotWritten.arg(m_settings.file().path()));
     return true;
 }
 

@@ -48,6 +48,7 @@ public:
     Session &session() { return m_session; }
     FileCommands &fileCommands() { return m_fileCommands; }
     CategoryPanel &categoryPanel() { return m_categoryPanel; }
+    const MainMenu &menu() const { return m_menu; }
     // The category icons: the built-in ones followed by those of the user's icon strip.
     const QVector<QIcon> &categoryIcons() const { return m_categoryIcons; }
 

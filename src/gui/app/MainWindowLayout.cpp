@@ -165,8 +165,8 @@ void MainWindowLayout::buildToolbar()
     pnFunc->setFixedHeight(LargeButton.height() + 2);
 
     // The command buttons, in the order of the default toolbar layout.
-    const auto largeButton = [this](const char *name, const QString &caption, const QString &hint,
-                                    const QIcon &icon, int slot) {
+    const auto largeButton = [this](const char *name, Command command, const QString &caption,
+                                    const QString &hint, const QIcon &icon, int slot) {
         QToolButton *button = named(new QToolButton(pnFunc), name);
         button->setAutoRaise(true);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -175,21 +175,29 @@ void MainWindowLayout::buildToolbar()
         button->setIconSize(QSize(22, 22));
         button->setGeometry(QRect(QPoint(1 + slot * LargeButton.width(), 1), LargeButton));
         SetHint(button, hint);
+        toolbarCommands.push_back({command, button});
         return button;
     };
     const auto styleIcon = [this](QStyle::StandardPixmap icon) { return pnFunc->style()->standardIcon(icon); };
-    bnSave = largeButton("bnSave", SaveCaption, SaveHint, QIcon(QStringLiteral(":/icons/document-save-22.png")), 0);
-    bnAdd = largeButton("bnAdd", AddCaption, AddHint, styleIcon(QStyle::SP_FileIcon), 1);
-    bnEdit = largeButton("bnEdit", EditCaption, EditHint, styleIcon(QStyle::SP_FileDialogContentsView), 2);
-    bnMin = largeButton("bnMin", DeleteCaption, DeleteHint, styleIcon(QStyle::SP_TrashIcon), 3);
-    bnSelect = largeButton("bnSelect", SelectCaption, SelectHint, styleIcon(QStyle::SP_DialogYesButton), 4);
+    bnSave = largeButton("bnSave", Command::mnu_Speichern, SaveCaption, SaveHint,
+                         QIcon(QStringLiteral(":/icons/document-save-22.png")), 0);
+    bnAdd = largeButton("bnAdd", Command::MNU_AdresseNeu, AddCaption, AddHint, styleIcon(QStyle::SP_FileIcon), 1);
+    bnEdit = largeButton("bnEdit", Command::MNU_Edit, EditCaption, EditHint,
+                         styleIcon(QStyle::SP_FileDialogContentsView), 2);
+    bnMin = largeButton("bnMin", Command::MNU_AdresseLoeschen, DeleteCaption, DeleteHint,
+                        styleIcon(QStyle::SP_TrashIcon), 3);
+    bnSelect = largeButton("bnSelect", Command::showMarkedOrAll, SelectCaption, SelectHint,
+                           styleIcon(QStyle::SP_DialogYesButton), 4);
     bnSelect->setCheckable(true);
-    bnFind = largeButton("bnFind", FindCaption, FindHint, styleIcon(QStyle::SP_FileDialogContentsView), 5);
-    bnFilter = largeButton("bnFilter", FilterCaption, FilterHint, styleIcon(QStyle::SP_FileDialogListView), 6);
-    bnCatchClipboard =
-        largeButton("bnCatchClipboard", CatchCaption, CatchHint, styleIcon(QStyle::SP_DialogApplyButton), 7);
-    bnRegisterZoom =
-        largeButton("bnRegisterZoom", ZoomCaption, ZoomHint, styleIcon(QStyle::SP_TitleBarMaxButton), 8);
+    bnFind = largeButton("bnFind", Command::Suchen1, FindCaption, FindHint,
+                         styleIcon(QStyle::SP_FileDialogContentsView), 5);
+    // The filter menu opens when the mouse button is released over the button: that is a click.
+    bnFilter = largeButton("bnFilter", Command::bnFilter, FilterCaption, FilterHint,
+                           styleIcon(QStyle::SP_FileDialogListView), 6);
+    bnCatchClipboard = largeButton("bnCatchClipboard", Command::AusZwischenablagenderungen1, CatchCaption,
+                                   CatchHint, styleIcon(QStyle::SP_DialogApplyButton), 7);
+    bnRegisterZoom = largeButton("bnRegisterZoom", Command::mnu_Zoom, ZoomCaption, ZoomHint,
+                                 styleIcon(QStyle::SP_TitleBarMaxButton), 8);
 
     // A red disk while automatic saving is on.
     QIcon autoSaveIcon(QStringLiteral(":/icons/document-save-16.png"));
@@ -201,6 +209,7 @@ void MainWindowLayout::buildToolbar()
     bnAutoSave->setIcon(autoSaveIcon);
     bnAutoSave->setFixedSize(SmallButton);
     SetHint(bnAutoSave, AutoSaveHint);
+    toolbarCommands.push_back({Command::bnAutoSave, bnAutoSave});
     QBoxLayout *rightEnd = tightLayout(new QHBoxLayout(pnFunc), Gap);
     rightEnd->addStretch(1);
     rightEnd->addWidget(bnAutoSave);

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "Command.h"
+
+#include <utility>
+#include <vector>
+
 class QCheckBox;
 class QFrame;
 class QHeaderView;
@@ -36,6 +41,8 @@ struct MainWindowLayout
     QToolButton *bnFilter;
     QToolButton *bnCatchClipboard;
     QToolButton *bnRegisterZoom;
+    // Which command each toolbar button runs.
+    std::vector<std::pair<Command, QToolButton *>> toolbarCommands;
 
     QSplitter *Splitter1; // category panel | the rest
     QFrame *Panel1;

@@ -33,19 +33,16 @@ ClipboardCapture::ClipboardCapture(MainWindowLayout &controls, Session &session,
                                    NoteCommandHooks hooks, QObject *parent)
     : QObject(parent), m_controls(controls), m_session(session), m_settings(settings), m_hooks(std::move(hooks))
 {
-    connect(m_controls.bnCatchClipboard, &QToolButton::clicked, this, &ClipboardCapture::start);
     connect(m_controls.sbCatchOne, &QToolButton::clicked, this, &ClipboardCapture::sbCatchOneClick);
     // The note of the latest capture belongs to the file it was made in.
     connect(&m_session, &Session::fileClosed, this, [this] { m_watch.forgetCaptureNote(); });
     connect(&m_session, &Session::fileChanged, this, [this] { m_watch.forgetCaptureNote(); });
 }
 
-void ClipboardCapture::bindMenu(const MainMenu &menu)
+void ClipboardCapture::bindMenu(MainMenu &menu)
 {
-    connect(menu.enableCommand(QStringLiteral("AusZwischenablagenderungen1")), &QAction::triggered, this,
-            &ClipboardCapture::start);
-    connect(menu.enableCommand(QStringLiteral("EinfangenausZwischenablage1")), &QAction::triggered, this,
-            &ClipboardCapture::startFromTray);
+    menu.bind(Command::AusZwischenablagenderungen1, this, &ClipboardCapture::start);
+    menu.bind(Command::EinfangenausZwischenablage1, this, &ClipboardCapture::startFromTray);
 }
 
 void ClipboardCapture::start()

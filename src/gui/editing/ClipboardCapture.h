@@ -21,7 +21,7 @@ public:
                      NoteCommandHooks hooks, QObject *parent = nullptr);
 
     // "Neu nach Änderung der &Zwischenablage" and the tray's "&Einfangen aus Zwischenablage".
-    void bindMenu(const MainMenu &menu);
+    void bindMenu(MainMenu &menu);
 
     void start();
     // From the category tree: the captured notes go into its selected category.

@@ -72,7 +72,6 @@ void EditorPanel::connectControls()
     connect(m_controls.bnFindText, &QToolButton::clicked, this, &EditorPanel::openFindDialog);
     connect(m_controls.bnReplaceText, &QToolButton::clicked, this, &EditorPanel::openReplaceDialog);
     connect(m_controls.bnMarkAll, &QToolButton::clicked, this, &EditorPanel::markAll);
-    connect(m_controls.bnRegisterZoom, &QToolButton::clicked, this, &EditorPanel::toggleEnlargedView);
     connect(FindDialog1, &NoteSearchDialog::findClicked, this, &EditorPanel::FindDialog1Find);
     connect(ReplaceDialog1, &NoteSearchDialog::findClicked, this, &EditorPanel::ReplaceDialog1Find);
     connect(ReplaceDialog1, &NoteSearchDialog::replaceClicked, this, &EditorPanel::ReplaceDialog1Replace);
@@ -97,10 +96,10 @@ void EditorPanel::buildContextMenu()
     });
 }
 
-void EditorPanel::bindMenu(const MainMenu &menu)
+void EditorPanel::bindMenu(MainMenu &menu)
 {
-    m_zoomAction = menu.enableCommand(QStringLiteral("mnu_Zoom"));
-    connect(m_zoomAction, &QAction::triggered, this, &EditorPanel::toggleEnlargedView);
+    m_zoomAction = menu.action(Command::mnu_Zoom);
+    menu.bind(Command::mnu_Zoom, this, &EditorPanel::toggleEnlargedView);
 }
 
 void EditorPanel::setEditorFont(const QFont &font)

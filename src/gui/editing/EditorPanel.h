@@ -25,7 +25,7 @@ public:
     EditorPanel(MainWindowLayout &controls, Session &session, Interaction &ui, QObject *parent = nullptr);
 
     // The enlarged view of the menu "&Ansicht".
-    void bindMenu(const MainMenu &menu);
+    void bindMenu(MainMenu &menu);
     // The font chosen in the options, applied whenever a note is shown.
     void setEditorFont(const QFont &font);
 

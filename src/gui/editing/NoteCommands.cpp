@@ -30,22 +30,17 @@ NoteCommands::NoteCommands(MainWindowLayout &controls, Session &session, Interac
     : QObject(parent), m_controls(controls), m_session(session), m_ui(ui), m_editor(editor), m_privacy(privacy),
       m_hooks(std::move(hooks)), m_runModal(std::move(runModal)), m_settingsFilePath(std::move(settingsFilePath))
 {
-    connect(m_controls.bnAdd, &QToolButton::clicked, this, &NoteCommands::newNote);
-    connect(m_controls.bnEdit, &QToolButton::clicked, this, &NoteCommands::editTitle);
 }
 
-void NoteCommands::bindMenu(const MainMenu &menu)
+void NoteCommands::bindMenu(MainMenu &menu)
 {
-    const auto command = [this, &menu](const char *name, void (NoteCommands::*handler)()) {
-        connect(menu.enableCommand(QString::fromLatin1(name)), &QAction::triggered, this, handler);
-    };
-    command("MNU_AdresseNeu", &NoteCommands::newNote);
-    command("mnu_AusAblage", &NoteCommands::newNoteFromClipboard);
-    command("Duplizieren1", &NoteCommands::duplicate);
-    command("MNU_Edit", &NoteCommands::editTitle);
-    command("KopiereNotiztext2", &NoteCommands::copyText);
-    command("KopiereNotiztextmitBeschreibung2", &NoteCommands::copyTitleAndText);
-    command("AlsDateispeichern1", &NoteCommands::saveAsTextFile);
+    menu.bind(Command::MNU_AdresseNeu, this, &NoteCommands::newNote);
+    menu.bind(Command::mnu_AusAblage, this, &NoteCommands::newNoteFromClipboard);
+    menu.bind(Command::Duplizieren1, this, &NoteCommands::duplicate);
+    menu.bind(Command::MNU_Edit, this, &NoteCommands::editTitle);
+    menu.bind(Command::KopiereNotiztext2, this, &NoteCommands::copyText);
+    menu.bind(Command::KopiereNotiztextmitBeschreibung2, this, &NoteCommands::copyTitleAndText);
+    menu.bind(Command::AlsDateispeichern1, this, &NoteCommands::saveAsTextFile);
 }
 
 void NoteCommands::newNote()

@@ -29,7 +29,7 @@ public:
                  QString settingsFilePath, QObject *parent = nullptr);
 
     // The entries of the menu "&Notiz" and the function bar's buttons.
-    void bindMenu(const MainMenu &menu);
+    void bindMenu(MainMenu &menu);
 
     void newNote();
     void newNoteFromClipboard();

@@ -30,18 +30,14 @@ FileCommandsBinding::FileCommandsBinding(QWidget &window, MainMenu &menu, MainWi
 
 void FileCommandsBinding::connectCommands()
 {
-    const auto command = [this](const char *name, void (FileCommandsBinding::*handler)()) {
-        connect(m_menu.enableCommand(QString::fromLatin1(name)), &QAction::triggered, this, handler);
-    };
-    command("mnu_FileNew", &FileCommandsBinding::mnu_FileNewClick);
-    command("mnu_open", &FileCommandsBinding::mnu_openClick);
-    command("mnu_close", &FileCommandsBinding::mnu_closeClick);
-    command("mnu_Speichern", &FileCommandsBinding::mnu_SpeichernClick);
-    command("Speichernunter1", &FileCommandsBinding::Speichernunter1Click);
-    command("Kopiespeichernunter1", &FileCommandsBinding::Kopiespeichernunter1Click);
-    command("mnu_Property", &FileCommandsBinding::mnu_PropertyClick);
-    connect(m_controls.bnSave, &QToolButton::clicked, this, &FileCommandsBinding::mnu_SpeichernClick);
-    connect(m_controls.bnAutoSave, &QToolButton::clicked, this, &FileCommandsBinding::bnAutoSaveClick);
+    m_menu.bind(Command::mnu_FileNew, this, &FileCommandsBinding::mnu_FileNewClick);
+    m_menu.bind(Command::mnu_open, this, &FileCommandsBinding::mnu_openClick);
+    m_menu.bind(Command::mnu_close, this, &FileCommandsBinding::mnu_closeClick);
+    m_menu.bind(Command::mnu_Speichern, this, &FileCommandsBinding::mnu_SpeichernClick);
+    m_menu.bind(Command::Speichernunter1, this, &FileCommandsBinding::Speichernunter1Click);
+    m_menu.bind(Command::Kopiespeichernunter1, this, &FileCommandsBinding::Kopiespeichernunter1Click);
+    m_menu.bind(Command::mnu_Property, this, &FileCommandsBinding::mnu_PropertyClick);
+    m_menu.bind(Command::bnAutoSave, this, &FileCommandsBinding::bnAutoSaveClick);
 }
 
 bool FileCommandsBinding::load(const QString &path)
@@ -116,8 +112,8 @@ void FileCommandsBinding::mnu_PropertyClick()
     m_runModal(dialog);
 }
 
-void FileCommandsBinding::bnAutoSaveClick(bool down)
+void FileCommandsBinding::bnAutoSaveClick()
 {
     // For this run only: the setting is the options dialog's matter.
-    m_commands.setAutoSave(down);
+    m_commands.setAutoSave(!m_commands.autoSave());
 }

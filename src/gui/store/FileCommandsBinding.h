@@ -49,7 +49,7 @@ private:
     void Kopiespeichernunter1Click();
     void mnu_PropertyClick();
     void reopenClick(const QString &path);
-    void bnAutoSaveClick(bool down);
+    void bnAutoSaveClick();
 
     QWidget &m_window;
     MainMenu &m_menu;

@@ -615,31 +615,28 @@ void CategoryPanel::buildPopup()
 {
     popTV = new QMenu(m_controls.TVKat);
     popTV->setObjectName(QStringLiteral("popTV"));
-    const auto add = [this](const char *name, const QString &caption, void (CategoryPanel::*command)()) {
+    // The entries that repeat a command of the menu "&Kategorie" get it in bindCategoryMenu.
+    const auto add = [this](const char *name, const QString &caption = {}) {
         QAction *action = popTV->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
-        if (command)
-            connect(action, &QAction::triggered, this, command);
         m_popupActions.insert(action->objectName(), action);
         return action;
     };
-    add("Kategorie1", {}, nullptr);
+    add("Kategorie1");
     popTV->addSeparator();
-    add("NeueHauptkategorie1", {}, &CategoryPanel::newMainCategory);
-    add("BearbeiteUnterkategorie1", {}, &CategoryPanel::renameCategory);
-    add("LscheUnterkategorie1", {}, &CategoryPanel::deleteCategory);
+    add("NeueHauptkategorie1");
+    add("BearbeiteUnterkategorie1");
+    add("LscheUnterkategorie1");
     popTV->addSeparator();
-    add("NeueUnterkategorie1", {}, &CategoryPanel::newSubCategory);
+    add("NeueUnterkategorie1");
     popTV->addSeparator();
-    add("mnu_AssignIcon", QStringLiteral("Icon zuweisen"), &CategoryPanel::assignIcon);
+    add("mnu_AssignIcon", QStringLiteral("Icon zuweisen"));
     popTV->addSeparator();
-    connect(add("mnu_CatchFromClipboard", QStringLiteral("Einfangen aus Zwischenablage"), nullptr),
-            &QAction::triggered, this, &CategoryPanel::catchFromClipboardRequested);
+    connect(add("mnu_CatchFromClipboard", QStringLiteral("Einfangen aus Zwischenablage")), &QAction::triggered,
+            this, &CategoryPanel::catchFromClipboardRequested);
     popTV->addSeparator();
-    add("mnu_ShowAllInNode", QStringLiteral("Unterkategorie-Stichwörter zeigen"),
-        &CategoryPanel::toggleShowAllInNode)
-        ->setCheckable(true);
-    connect(add("mnu_delPaperbin", QStringLiteral("Papierkorb leeren"), nullptr), &QAction::triggered, this,
+    add("mnu_ShowAllInNode", QStringLiteral("Unterkategorie-Stichwörter zeigen"))->setCheckable(true);
+    connect(add("mnu_delPaperbin", QStringLiteral("Papierkorb leeren")), &QAction::triggered, this,
             &CategoryPanel::emptyPaperBinRequested);
 }
 
@@ -669,26 +666,30 @@ QMenu *CategoryPanel::preparedPopup()
     return popTV;
 }
 
-void CategoryPanel::bindCategoryMenu(const MainMenu &menu)
+void CategoryPanel::bindCategoryMenu(MainMenu &menu)
 {
     m_menu = &menu;
-    const auto bind = [this, &menu](const char *name, void (CategoryPanel::*command)()) {
-        connect(menu.enableCommand(QString::fromLatin1(name)), &QAction::triggered, this, command);
-    };
-    bind("newMainCategory", &CategoryPanel::newMainCategory);
-    bind("newSubCategory", &CategoryPanel::newSubCategory);
-    bind("renameCategory", &CategoryPanel::renameCategory);
-    bind("deleteCategory", &CategoryPanel::deleteCategory);
-    bind("assignCategoryIcon", &CategoryPanel::assignIcon);
-    bind("mnu_KatFromFile", &CategoryPanel::categoriesFromFile);
-    bind("Alleanzeigen1", &CategoryPanel::lblKatClick);
-    bind("mnu_ShowSubKat", &CategoryPanel::toggleShowAllInNode);
-    bind("mnu_KatTree", &CategoryPanel::categoryTreeAsText);
+    // The tree's popup repeats some of the menu's commands.
+    menu.attach(Command::newMainCategory, m_popupActions.value(QStringLiteral("NeueHauptkategorie1")));
+    menu.attach(Command::renameCategory, m_popupActions.value(QStringLiteral("BearbeiteUnterkategorie1")));
+    menu.attach(Command::deleteCategory, m_popupActions.value(QStringLiteral("LscheUnterkategorie1")));
+    menu.attach(Command::newSubCategory, m_popupActions.value(QStringLiteral("NeueUnterkategorie1")));
+    menu.attach(Command::assignCategoryIcon, m_popupActions.value(QStringLiteral("mnu_AssignIcon")));
+    menu.attach(Command::mnu_ShowSubKat, m_popupActions.value(QStringLiteral("mnu_ShowAllInNode")));
+    menu.bind(Command::newMainCategory, this, &CategoryPanel::newMainCategory);
+    menu.bind(Command::newSubCategory, this, &CategoryPanel::newSubCategory);
+    menu.bind(Command::renameCategory, this, &CategoryPanel::renameCategory);
+    menu.bind(Command::deleteCategory, this, &CategoryPanel::deleteCategory);
+    menu.bind(Command::assignCategoryIcon, this, &CategoryPanel::assignIcon);
+    menu.bind(Command::mnu_KatFromFile, this, &CategoryPanel::categoriesFromFile);
+    menu.bind(Command::Alleanzeigen1, this, &CategoryPanel::lblKatClick);
+    menu.bind(Command::mnu_ShowSubKat, this, &CategoryPanel::toggleShowAllInNode);
+    menu.bind(Command::mnu_KatTree, this, &CategoryPanel::categoryTreeAsText);
 
     connect(menu.menu(QStringLiteral("mnu_Kategorie")), &QMenu::aboutToShow, this,
             &CategoryPanel::updateCategoryMenu);
     connect(menu.menu(QStringLiteral("Ansicht1")), &QMenu::aboutToShow, this, [this] {
-        m_menu->action(QStringLiteral("mnu_ShowSubKat"))->setChecked(m_hooks.showAllInNode());
+        m_menu->action(Command::mnu_ShowSubKat)->setChecked(m_hooks.showAllInNode());
     });
     // The menu has nothing to work on without an open file.
     const auto followFile = [this] {
@@ -702,8 +703,9 @@ void CategoryPanel::bindCategoryMenu(const MainMenu &menu)
 void CategoryPanel::updateCategoryMenu()
 {
     const bool nodeCommands = nodeCommandsAllowed();
-    for (const char *name : {"newSubCategory", "renameCategory", "deleteCategory", "assignCategoryIcon"})
-        m_menu->action(QString::fromLatin1(name))->setEnabled(nodeCommands);
-    m_menu->action(QStringLiteral("newMainCategory"))->setEnabled(m_session.hasOpenFile());
-    m_menu->action(QStringLiteral("mnu_KatFromFile"))->setEnabled(m_session.store().LiveNoteCount() > 0);
+    for (const Command command :
+         {Command::newSubCategory, Command::renameCategory, Command::deleteCategory, Command::assignCategoryIcon})
+        m_menu->action(command)->setEnabled(nodeCommands);
+    m_menu->action(Command::newMainCategory)->setEnabled(m_session.hasOpenFile());
+    m_menu->action(Command::mnu_KatFromFile)->setEnabled(m_session.store().LiveNoteCount() > 0);
 }

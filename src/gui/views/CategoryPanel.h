@@ -83,7 +83,7 @@ public:
 
     // Connects the menu "&Kategorie", "Alle Notizen a&nzeigen", the sub-category option of the
     // menu "Ansicht" and "Kategorienbaum als Text erzeugen".
-    void bindCategoryMenu(const MainMenu &menu);
+    void bindCategoryMenu(MainMenu &menu);
 
     // The category commands.
     void newMainCategory();

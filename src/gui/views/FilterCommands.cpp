@@ -26,22 +26,18 @@ FilterCommands::FilterCommands(Session &session, AppSettings &settings, Interact
                                ResultDisplay &display, QObject *parent)
     : QObject(parent), m_session(session), m_settings(settings), m_ui(ui), m_runModal(std::move(runModal)),
       m_controls(controls), m_noteList(noteList), m_categories(categories), m_display(display),
-      m_popFilter(new QMenu(controls.bnFilter))
+      m_popFilter(std::make_unique<QMenu>())
 {
     m_popFilter->setObjectName(QStringLiteral("popFilter"));
     m_popFilter->addSeparator();
     connect(m_popFilter->addAction(ManageFiltersCaption), &QAction::triggered, this, &FilterCommands::Auswahl1Click);
-    // The button's pop-up opens when the mouse button is released over it: that is a click.
-    connect(controls.bnFilter, &QToolButton::clicked, this, &FilterCommands::bnFilterMouseUp);
     connect(display.removeButton(), &QPushButton::clicked, this, &FilterCommands::Button1Click);
 }
 
-void FilterCommands::bindMenu(const MainMenu &menu)
+void FilterCommands::bindMenu(MainMenu &menu)
 {
-    connect(menu.enableCommand(QStringLiteral("Auswahl1")), &QAction::triggered, this,
-            &FilterCommands::Auswahl1Click);
-    connect(menu.enableCommand(QStringLiteral("AuswahlTemp1")), &QAction::triggered, this,
-            &FilterCommands::AuswahlTemp1Click);
+    menu.bind(Command::Auswahl1, this, &FilterCommands::Auswahl1Click);
+    menu.bind(Command::AuswahlTemp1, this, &FilterCommands::AuswahlTemp1Click);
 }
 
 void FilterCommands::ApplyFilter(const QString &line)
@@ -134,15 +130,14 @@ void FilterCommands::rebuildPopFilter()
     for (const QString &line : FilterList::menuOrder(m_session.store().filters())) {
         // A name is shown as typed: "&" marks no shortcut letter.
         QString caption = FilterLine::parse(line).name;
-        auto *item = new QAction(caption.replace(QLatin1Char('&'), QStringLiteral("&&")), m_popFilter);
+        auto *item = new QAction(caption.replace(QLatin1Char('&'), QStringLiteral("&&")), m_popFilter.get());
         connect(item, &QAction::triggered, this, [this, line] { ApplyFilter(line); });
         m_popFilter->insertAction(separator, item);
     }
 }
 
-void FilterCommands::bnFilterMouseUp()
+void FilterCommands::bnFilterMouseUp(const QPoint &at)
 {
     rebuildPopFilter();
-    QToolButton *button = m_controls.bnFilter;
-    m_popFilter->popup(button->mapToGlobal(QPoint(0, button->height())));
+    m_popFilter->popup(at);
 }

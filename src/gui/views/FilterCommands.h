@@ -5,7 +5,10 @@
 #include <QObject>
 #include <QString>
 
+#include <QMenu>
+
 #include <functional>
+#include <memory>
 #include <optional>
 
 class AppSettings;
@@ -14,7 +17,6 @@ class Interaction;
 class MainMenu;
 class NoteListPanel;
 class QDialog;
-class QMenu;
 class ResultDisplay;
 class Session;
 struct MainWindowLayout;
@@ -31,13 +33,13 @@ public:
     static inline const QString TemporaryCaption = QStringLiteral("Temporäre Auswahl anzeigen...");
     static inline const QString TemporaryDescription = QStringLiteral("Temporäre Auswahl");
 
-    // Connects `bnFilter` and "Filter aufheben".
+    // Connects "Filter aufheben".
     FilterCommands(Session &session, AppSettings &settings, Interaction &ui, ModalRunner runModal,
                    MainWindowLayout &controls, NoteListPanel &noteList, CategoryPanel &categories,
                    ResultDisplay &display, QObject *parent = nullptr);
 
     // The entries "Auswahl1" and "AuswahlTemp1".
-    void bindMenu(const MainMenu &menu);
+    void bindMenu(MainMenu &menu);
 
     // Shows the live notes that satisfy the filter line; an empty line shows the current note again.
     void ApplyFilter(const QString &line);
@@ -50,9 +52,9 @@ public:
     void Auswahl1Click();
     void AuswahlTemp1Click();
 
-    // The filter button: the pop-up, rebuilt from the filter list, below the button.
-    void bnFilterMouseUp();
-    QMenu *popFilter() const { return m_popFilter; }
+    // The filter button: the pop-up, rebuilt from the filter list, at `at` (below the button).
+    void bnFilterMouseUp(const QPoint &at);
+    QMenu *popFilter() const { return m_popFilter.get(); }
 
 private:
     std::optional<QString> runQuery(const QString &caption, const QString &presetLine);
@@ -66,7 +68,7 @@ private:
     NoteListPanel &m_noteList;
     CategoryPanel &m_categories;
     ResultDisplay &m_display;
-    QMenu *m_popFilter;
+    std::unique_ptr<QMenu> m_popFilter;
     // The line of the last temporary query of the program run, to preset the next one.
     QString m_temporaryLine;
 };

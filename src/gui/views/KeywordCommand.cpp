@@ -21,10 +21,9 @@ KeywordCommand::KeywordCommand(Session &session, SettingsFile &settings, Interac
     controls.pnSchlagwort->setTextFormat(Qt::PlainText);
 }
 
-void KeywordCommand::bindMenu(const MainMenu &menu)
+void KeywordCommand::bindMenu(MainMenu &menu)
 {
-    connect(menu.enableCommand(QStringLiteral("mnu_Schlagwort")), &QAction::triggered, this,
-            &KeywordCommand::mnu_SchlagwortClick);
+    menu.bind(Command::mnu_Schlagwort, this, &KeywordCommand::mnu_SchlagwortClick);
 }
 
 bool KeywordCommand::eventFilter(QObject *watched, QEvent *event)

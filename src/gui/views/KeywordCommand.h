@@ -26,7 +26,7 @@ public:
                    MainWindowLayout &controls, QObject *parent = nullptr);
 
     // The entry "mnu_Schlagwort".
-    void bindMenu(const MainMenu &menu);
+    void bindMenu(MainMenu &menu);
 
     void mnu_SchlagwortClick();
 

@@ -49,20 +49,15 @@ const QString RestoreMarksCaption = QStringLiteral("Markierungen wiederherstelle
 // The sort entries of the menu "&Ansicht" and the field each one sorts by.
 struct SortEntry
 {
-    const char *name;
+    Command command;
     const QString &field;
 };
 const SortEntry SortEntries[] = {
-    {"sortByTitle", TitleField},
-    {"sortByCreation", CreationField},
-    {"sortByChange", ChangeField},
+    {Command::sortByTitle, TitleField},
+    {Command::sortByCreation, CreationField},
+    {Command::sortByChange, ChangeField},
 };
-const QString SortDirectionEntry = QStringLiteral("sortAscending");
 const QString ViewMenu = QStringLiteral("Ansicht1");
-
-// The menu "&Markierung".
-const QString MarkAllEntry = QStringLiteral("AlleMarkieren1");
-const QString UnmarkAllEntry = QStringLiteral("unmarkAll");
 
 // How far the mouse moves with the button held before a row is dragged.
 constexpr int DragDistance = 10;
@@ -104,10 +99,8 @@ NoteListPanel::NoteListPanel(MainWindowLayout &controls, Session &session, const
     });
     connect(Edit1, &TitleEditor::cancelled, this, &NoteListPanel::closeTitleEditor);
 
-    connect(m_popup.bind(NoteListPopup::New), &QAction::triggered, this, &NoteListPanel::newNoteRequested);
     connect(m_popup.bind(NoteListPopup::Edit), &QAction::triggered, this,
             [this] { editTitle(TitleEditKind::ExistingNote); });
-    connect(m_popup.bind(NoteListPopup::Delete), &QAction::triggered, this, &NoteListPanel::deleteRequested);
     connect(m_popup.bind(NoteListPopup::GoToCategory), &QAction::triggered, this,
             [this] { emit goToCategoryRequested(m_session.store().currentIndex()); });
 
@@ -139,58 +132,46 @@ void NoteListPanel::setDisplayOptions(const NoteRowDelegate::Options &options)
     m_controls.sgNames->viewport()->update();
 }
 
-void NoteListPanel::bindSortMenu(const MainMenu &menu)
+void NoteListPanel::bindSortMenu(MainMenu &menu)
 {
     m_menu = &menu;
     for (const SortEntry &entry : SortEntries) {
         const QString &field = entry.field;
-        connect(menu.enableCommand(QString::fromLatin1(entry.name)), &QAction::triggered, this,
-                [this, &field] { sortBy(field); });
+        menu.bind(entry.command, this, [this, &field] { sortBy(field); });
     }
-    connect(menu.enableCommand(SortDirectionEntry), &QAction::triggered, this,
-            &NoteListPanel::invertSortDirection);
+    menu.bind(Command::sortAscending, this, &NoteListPanel::invertSortDirection);
     connect(menu.menu(ViewMenu), &QMenu::aboutToShow, this, &NoteListPanel::updateSortChecks);
 }
 
-void NoteListPanel::bindMarksMenu(const MainMenu &menu, const QString &marksDirectory)
+void NoteListPanel::bindMarksMenu(MainMenu &menu, const QString &marksDirectory)
 {
     m_commandMenu = &menu;
     m_marksDirectory = marksDirectory;
-    connect(menu.enableCommand(QStringLiteral("markCurrent")), &QAction::triggered, this,
-            [this] { markCurrent(true); });
-    connect(menu.enableCommand(QStringLiteral("unmarkCurrent")), &QAction::triggered, this,
-            [this] { markCurrent(false); });
-    for (const QString &name : {MarkAllEntry, UnmarkAllEntry}) {
-        QAction *entry = menu.enableCommand(name);
-        connect(entry, &QAction::triggered, this, [this, entry] { AlleMarkieren1Click(entry); });
-    }
-    connect(menu.enableCommand(QStringLiteral("invertMarks")), &QAction::triggered, this,
-            &NoteListPanel::invertMarks);
-    connect(menu.enableCommand(QStringLiteral("showMarkedOrAll")), &QAction::triggered, this,
-            &NoteListPanel::showMarkedOrAll);
-    connect(menu.enableCommand(QStringLiteral("saveMarks")), &QAction::triggered, this, &NoteListPanel::saveMarks);
-    connect(menu.enableCommand(QStringLiteral("restoreMarks")), &QAction::triggered, this,
-            &NoteListPanel::restoreMarks);
+    menu.bind(Command::markCurrent, this, [this] { markCurrent(true); });
+    menu.bind(Command::unmarkCurrent, this, [this] { markCurrent(false); });
+    menu.bind(Command::AlleMarkieren1, this, [this] { setAllMarks(true); });
+    menu.bind(Command::unmarkAll, this, [this] { setAllMarks(false); });
+    menu.bind(Command::invertMarks, this, &NoteListPanel::invertMarks);
+    menu.bind(Command::showMarkedOrAll, this, &NoteListPanel::showMarkedOrAll);
+    menu.bind(Command::saveMarks, this, &NoteListPanel::saveMarks);
+    menu.bind(Command::restoreMarks, this, &NoteListPanel::restoreMarks);
     EnableNoteCommands(!m_session.store().view().isEmpty());
 }
 
 void NoteListPanel::bindSelectButton(QAbstractButton &button)
 {
+    // The button only shows the state; its click is the command "showMarkedOrAll".
     bnSelect = &button;
     button.setCheckable(true);
     button.setChecked(m_onlyMarked);
-    connect(&button, &QAbstractButton::clicked, this, [this](bool checked) {
-        m_onlyMarked = checked;
-        bnSelectClick();
-    });
 }
 
 void NoteListPanel::updateSortChecks()
 {
     const NoteStore &store = m_session.store();
     for (const SortEntry &entry : SortEntries)
-        m_menu->action(QString::fromLatin1(entry.name))->setChecked(entry.field == store.sortField());
-    m_menu->action(SortDirectionEntry)->setChecked(store.textSortDown());
+        m_menu->action(entry.command)->setChecked(entry.field == store.sortField());
+    m_menu->action(Command::sortAscending)->setChecked(store.textSortDown());
 }
 
 void NoteListPanel::showResult(const std::vector<int> &found)
@@ -553,11 +534,10 @@ void NoteListPanel::markCurrent(bool marked)
     afterMarksChanged();
 }
 
-void NoteListPanel::AlleMarkieren1Click(const QAction *from)
+void NoteListPanel::setAllMarks(bool mark)
 {
     if (m_session.store().view().isEmpty())
         return;
-    const bool mark = from->objectName() == MarkAllEntry;
     NoteMarks::setAll(m_session.store(), mark);
     if (!mark)
         setShowOnlyMarked(false);
@@ -574,8 +554,12 @@ void NoteListPanel::invertMarks()
 
 void NoteListPanel::showMarkedOrAll()
 {
-    if (m_session.store().view().isEmpty())
+    // The menu entry and the button both turn the state round; the button has turned itself
+    // already, and setShowOnlyMarked keeps it in step.
+    if (m_session.store().view().isEmpty()) {
+        setShowOnlyMarked(m_onlyMarked);
         return;
+    }
     setShowOnlyMarked(!m_onlyMarked);
     bnSelectClick();
 }

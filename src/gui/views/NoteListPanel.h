@@ -44,10 +44,10 @@ public:
     // The display settings the rows are drawn with.
     void setDisplayOptions(const NoteRowDelegate::Options &options);
     // Gives the sort entries of the menu "&Ansicht" their commands and check marks.
-    void bindSortMenu(const MainMenu &menu);
+    void bindSortMenu(MainMenu &menu);
     // Gives the menu "&Markierung" its commands; marks files are chosen starting in
     // `marksDirectory`. From then on every view shown also enables the note commands of `menu`.
-    void bindMarksMenu(const MainMenu &menu, const QString &marksDirectory);
+    void bindMarksMenu(MainMenu &menu, const QString &marksDirectory);
     // The toolbar button `bnSelect` (show only marked notes or all).
     void bindSelectButton(QAbstractButton &button);
 
@@ -143,7 +143,7 @@ private:
 
     // The marks commands: each acts on the view, then repaints and recounts.
     void markCurrent(bool marked);
-    void AlleMarkieren1Click(const QAction *from);
+    void setAllMarks(bool mark);
     void invertMarks();
     void showMarkedOrAll();
     void saveMarks();

@@ -18,17 +18,12 @@
 
 #include <algorithm>
 
-namespace {
-const QString UndoEntry = QStringLiteral("MNU_Rueck");
-}
-
 PaperBinCommands::PaperBinCommands(Session &session, Interaction &ui, ModalRunner runModal,
                                    MainWindowLayout &controls, NoteListPanel &noteList,
                                    CategoryPanel &categories, const ResultDisplay &display, QObject *parent)
     : QObject(parent), m_session(session), m_ui(ui), m_runModal(std::move(runModal)), m_controls(controls),
       m_noteList(noteList), m_categories(categories), m_display(display)
 {
-    connect(controls.bnMin, &QToolButton::clicked, this, &PaperBinCommands::MNU_AdresseLoeschenClick);
     connect(&noteList, &NoteListPanel::deleteRequested, this, &PaperBinCommands::MNU_AdresseLoeschenClick);
     NoteListPopup &popup = noteList.popListe();
     connect(popup.bind(NoteListPopup::RestoreNote), &QAction::triggered, this,
@@ -42,19 +37,18 @@ PaperBinCommands::PaperBinCommands(Session &session, Interaction &ui, ModalRunne
     });
 }
 
-void PaperBinCommands::bindMenu(const MainMenu &menu)
+void PaperBinCommands::bindMenu(MainMenu &menu)
 {
     m_menu = &menu;
-    connect(menu.enableCommand(QStringLiteral("MNU_AdresseLoeschen")), &QAction::triggered, this,
-            &PaperBinCommands::MNU_AdresseLoeschenClick);
-    connect(menu.enableCommand(UndoEntry), &QAction::triggered, this, &PaperBinCommands::MNU_RueckClick);
+    menu.bind(Command::MNU_AdresseLoeschen, this, &PaperBinCommands::MNU_AdresseLoeschenClick);
+    menu.bind(Command::MNU_Rueck, this, &PaperBinCommands::MNU_RueckClick);
     updateUndoEntry();
 }
 
 void PaperBinCommands::updateUndoEntry()
 {
     if (m_menu)
-        m_menu->setEntryEnabled(UndoEntry, m_bin.canUndo());
+        m_menu->action(Command::MNU_Rueck)->setEnabled(m_bin.canUndo());
 }
 
 int PaperBinCommands::currentRow() const

@@ -31,7 +31,7 @@ public:
                      QObject *parent = nullptr);
 
     // "MNU_AdresseLoeschen" and "MNU_Rueck" (disabled until something can be undone).
-    void bindMenu(const MainMenu &menu);
+    void bindMenu(MainMenu &menu);
 
     // The deletion counter and the undo record, shared with deleting from a desktop memo.
     PaperBin &paperBin() { return m_bin; }

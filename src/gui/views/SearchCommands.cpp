@@ -20,14 +20,12 @@ SearchCommands::SearchCommands(Session &session, AppSettings &settings, Interact
     : QObject(parent), m_session(session), m_settings(settings), m_ui(ui), m_runModal(std::move(runModal)),
       m_controls(controls), m_noteList(noteList), m_display(display), m_showAllInNode(std::move(showAllInNode))
 {
-    connect(controls.bnFind, &QToolButton::clicked, this, &SearchCommands::Suchen1Click);
     connect(&noteList, &NoteListPanel::findRequested, this, &SearchCommands::Suchen1Click);
 }
 
-void SearchCommands::bindMenu(const MainMenu &menu)
+void SearchCommands::bindMenu(MainMenu &menu)
 {
-    connect(menu.enableCommand(QStringLiteral("Suchen1")), &QAction::triggered, this,
-            &SearchCommands::Suchen1Click);
+    menu.bind(Command::Suchen1, this, &SearchCommands::Suchen1Click);
 }
 
 void SearchCommands::Suchen1Click()

@@ -31,7 +31,7 @@ public:
 
     // The menu entry "Suchen1"; the button `bnFind` and Ctrl+F in the note list are connected by
     // the constructor.
-    void bindMenu(const MainMenu &menu);
+    void bindMenu(MainMenu &menu);
 
     void Suchen1Click();
 

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QMetaEnum>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -22,6 +23,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -150,6 +152,17 @@ TEST_F(MainWindowTest, OnlyCommandsThatExistCanBeChosen)
     for (const QString &name : laterCommands) {
         ASSERT_NE(find<QAction>(name), nullptr) << name.toStdString();
         EXPECT_FALSE(find<QAction>(name)->isEnabled()) << name.toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, EveryCommandHasAHandlerExceptThoseOfFeaturesToCome)
+{
+    const MainMenu &menu = open().menu();
+    const QMetaEnum commands = QMetaEnum::fromType<Command>();
+    for (int i = 0; i < commands.keyCount(); ++i) {
+        const auto command = Command(commands.value(i));
+        const bool coming = std::ranges::find(Commands::ComingCommands, command) != std::end(Commands::ComingCommands);
+        EXPECT_NE(menu.isBound(command), coming) << commands.key(i);
     }
 }
 

@@ -315,25 +315,26 @@ TEST_F(SortChoiceTest, SortMenuChoosesFieldOrDirectionAndChecksWhatIsActive)
     const auto checks = [&menu] {
         emit menu.menu(QStringLiteral("Ansicht1"))->aboutToShow();
         QString result;
-        for (const char *name : {"sortByTitle", "sortByCreation", "sortByChange", "sortAscending"})
-            result += menu.action(QString::fromLatin1(name))->isChecked() ? u'x' : u'-';
+        for (const Command command :
+             {Command::sortByTitle, Command::sortByCreation, Command::sortByChange, Command::sortAscending})
+            result += menu.action(command)->isChecked() ? u'x' : u'-';
         return result;
     };
     EXPECT_EQ(checks(), QStringLiteral("x--x"));
 
-    menu.action(QStringLiteral("sortByCreation"))->trigger();
+    menu.action(Command::sortByCreation)->trigger();
     EXPECT_EQ(session.store().sortField(), QStringLiteral("Erfasst"));
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("Zebra"), QStringLiteral("Maus"), QStringLiteral("Affe")}));
     // The menu leaves the header's texts alone.
     EXPECT_EQ(dateSection(), QStringLiteral("Geändert"));
     EXPECT_EQ(checks(), QStringLiteral("-x-x"));
 
-    menu.action(QStringLiteral("sortAscending"))->trigger();
+    menu.action(Command::sortAscending)->trigger();
     EXPECT_FALSE(session.store().textSortDown());
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("Affe"), QStringLiteral("Maus"), QStringLiteral("Zebra")}));
     EXPECT_EQ(checks(), QStringLiteral("-x--"));
 
-    menu.action(QStringLiteral("sortByChange"))->trigger();
+    menu.action(Command::sortByChange)->trigger();
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("Zebra"), QStringLiteral("Maus"), QStringLiteral("Affe")}));
     EXPECT_EQ(checks(), QStringLiteral("--x-"));
 }
@@ -647,24 +648,24 @@ TEST_F(CategoryCommandsTest, PopupAndMenuFollowTheSelectedNode)
 
     MainMenu menu(window);
     categories.bindCategoryMenu(menu);
-    const auto enabled = [&menu](const char *name) { return menu.action(QString::fromLatin1(name))->isEnabled(); };
+    const auto enabled = [&menu](Command command) { return menu.action(command)->isEnabled(); };
     emit menu.menu(QStringLiteral("mnu_Kategorie"))->aboutToShow();
-    EXPECT_TRUE(enabled("renameCategory"));
-    EXPECT_TRUE(enabled("mnu_KatFromFile"));
+    EXPECT_TRUE(enabled(Command::renameCategory));
+    EXPECT_TRUE(enabled(Command::mnu_KatFromFile));
     select(QStringLiteral("@ Papierkorb"));
     emit menu.menu(QStringLiteral("mnu_Kategorie"))->aboutToShow();
-    EXPECT_FALSE(enabled("renameCategory"));
-    EXPECT_FALSE(enabled("assignCategoryIcon"));
-    EXPECT_TRUE(enabled("newMainCategory"));
+    EXPECT_FALSE(enabled(Command::renameCategory));
+    EXPECT_FALSE(enabled(Command::assignCategoryIcon));
+    EXPECT_TRUE(enabled(Command::newMainCategory));
 
     // The option in "Ansicht" turns the sub-categories' notes off and shows it as a check mark.
     select(QStringLiteral("Arbeit"));
     EXPECT_EQ(rows().size(), 2);
-    menu.action(QStringLiteral("mnu_ShowSubKat"))->trigger();
+    menu.action(Command::mnu_ShowSubKat)->trigger();
     EXPECT_FALSE(showAllInNode);
     EXPECT_EQ(rows(), QStringList{"Chef"});
     emit menu.menu(QStringLiteral("Ansicht1"))->aboutToShow();
-    EXPECT_FALSE(menu.action(QStringLiteral("mnu_ShowSubKat"))->isChecked());
+    EXPECT_FALSE(menu.action(Command::mnu_ShowSubKat)->isChecked());
 }
 
 TEST_F(CategoryCommandsTest, CategorySearchFindsByNameOrPathAndStopsAfterTheLastHit)
@@ -700,7 +701,7 @@ TEST_F(CategoryCommandsTest, TreeAsTextBecomesAnInboxNoteAndGoToCategoryFindsANo
     categories.bindCategoryMenu(menu);
     int created = -1;
     QObject::connect(&categories, &CategoryPanel::noteCreated, [&created](int id) { created = id; });
-    menu.action(QStringLiteral("mnu_KatTree"))->trigger();
+    menu.action(Command::mnu_KatTree)->trigger();
     const TNotiz &note = session.store().notes()[session.store().notes().count() - 1];
     EXPECT_EQ(created, note.ID);
     EXPECT_EQ(note.Kategorie, QStringLiteral("@ Eingang"));

@@ -55,7 +55,7 @@ protected:
 
 TEST_F(FilterCommandsTest, TheButtonsPopupAppliesAStoredFilterAndFilterAufhebenShowsAllNotes)
 {
-    controls.bnFilter->click();
+    commands.bnFilterMouseUp(QPoint());
     QMenu *popup = commands.popFilter();
     QStringList captions;
     for (const QAction *item : popup->actions())
@@ -65,7 +65,7 @@ TEST_F(FilterCommandsTest, TheButtonsPopupAppliesAStoredFilterAndFilterAufhebenS
                                      QStringLiteral("-"), QStringLiteral("Filterverwaltung...")}));
 
     // A second opening lists every filter once.
-    controls.bnFilter->click();
+    commands.bnFilterMouseUp(QPoint());
     popup->close();
     EXPECT_EQ(popup->actions().size(), 5);
 

@@ -53,21 +53,21 @@ TEST(NoteCommandEnablingTest, OnlyEntriesWithACommandAreEnabledAndTheEditorIsEmp
     QMainWindow window;
     MainWindowLayout controls(window);
     MainMenu menu(window);
-    menu.enableCommand(QStringLiteral("MNU_Edit"));
+    menu.bind(Command::MNU_Edit, &window, [] {});
     controls.memo1->setPlainText(QStringLiteral("alter Text"));
 
     NoteCommandEnabling::Facts facts;
     facts.on = facts.collectionHasNotes = facts.fileOpen = facts.hasLiveNote = true;
     const QStringList missing = NoteCommandEnabling::EnableNoteCommands(facts, menu, window);
-    EXPECT_TRUE(menu.action(QStringLiteral("MNU_Edit"))->isEnabled());
-    EXPECT_FALSE(menu.action(QStringLiteral("MNU_Export"))->isEnabled()); // no command yet
+    EXPECT_TRUE(menu.action(Command::MNU_Edit)->isEnabled());
+    EXPECT_FALSE(menu.action(Command::MNU_Export)->isEnabled()); // no command yet
     EXPECT_TRUE(menu.menu(QStringLiteral("Markierung1"))->menuAction()->isEnabled());
     EXPECT_TRUE(controls.txtSuchen->isEnabled());
     EXPECT_FALSE(missing.contains(QStringLiteral("txtSuchen")));
 
     facts.on = facts.collectionHasNotes = facts.hasLiveNote = false;
     NoteCommandEnabling::EnableNoteCommands(facts, menu, window);
-    EXPECT_FALSE(menu.action(QStringLiteral("MNU_Edit"))->isEnabled());
+    EXPECT_FALSE(menu.action(Command::MNU_Edit)->isEnabled());
     EXPECT_FALSE(menu.menu(QStringLiteral("Markierung1"))->menuAction()->isEnabled());
     EXPECT_FALSE(controls.txtSuchen->isEnabled());
     EXPECT_TRUE(controls.memo1->toPlainText().isEmpty());

@@ -29,6 +29,7 @@ protected:
         panel.setInteraction(ui);
         panel.bindMarksMenu(menu, dir.path());
         panel.bindSelectButton(bnSelect);
+        menu.attach(Command::showMarkedOrAll, &bnSelect);
         new QTreeWidgetItem(controls.TVKat, QStringList{CategoryNames::All});
     }
 
@@ -55,7 +56,7 @@ protected:
         QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
         QApplication::sendEvent(target, &event);
     }
-    void trigger(const char *entry) { menu.action(QString::fromLatin1(entry))->trigger(); }
+    void trigger(Command command) { menu.action(command)->trigger(); }
 
     MainMenu menu{window};
     NoteListPanel panel{controls, session, icons};
@@ -79,7 +80,7 @@ TEST_F(NoteListPanelTest, StatusPanelsShowRowCountsSelectionAndMarks)
     EXPECT_EQ(controls.pMarked->text(), QStringLiteral("0 ma"));
     EXPECT_EQ(controls.pMarked->palette().color(QPalette::WindowText), QColor(Qt::gray));
 
-    trigger("markCurrent");
+    trigger(Command::markCurrent);
     EXPECT_TRUE(currentNote().Marked);
     EXPECT_EQ(controls.pMarked->text(), QStringLiteral("1 ma"));
     EXPECT_EQ(controls.pMarked->palette().color(QPalette::WindowText), QColor(Qt::black));
@@ -88,10 +89,10 @@ TEST_F(NoteListPanelTest, StatusPanelsShowRowCountsSelectionAndMarks)
 TEST_F(NoteListPanelTest, MarkAllAndUnmarkAllShareOneHandlerThatReleasesTheButton)
 {
     show({"a", "b", "c"});
-    trigger("AlleMarkieren1");
+    trigger(Command::AlleMarkieren1);
     EXPECT_EQ(controls.pMarked->text(), QStringLiteral("3 ma"));
     panel.setShowOnlyMarked(true);
-    trigger("unmarkAll");
+    trigger(Command::unmarkAll);
     EXPECT_EQ(controls.pMarked->text(), QStringLiteral("0 ma"));
     EXPECT_FALSE(bnSelect.isChecked());
     EXPECT_FALSE(panel.showsOnlyMarked());
@@ -110,8 +111,8 @@ TEST_F(NoteListPanelTest, ShowingOnlyMarkedNotesWithoutMarksExplainsAndReleases)
     EXPECT_TRUE(ui.texts().front().startsWith(
         QStringLiteral("Es wurde der Befehl aufgerufen, nur markierte Notizen anzuzeigen, es sind\raber")));
 
-    trigger("markCurrent");
-    trigger("showMarkedOrAll");
+    trigger(Command::markCurrent);
+    trigger(Command::showMarkedOrAll);
     EXPECT_TRUE(bnSelect.isChecked());
     EXPECT_EQ(rebuilds, 1);
 }
@@ -119,16 +120,16 @@ TEST_F(NoteListPanelTest, ShowingOnlyMarkedNotesWithoutMarksExplainsAndReleases)
 TEST_F(NoteListPanelTest, MarksAreSavedAndRestoredThroughTheFileChoosers)
 {
     show({"a", "b", "c"});
-    trigger("markCurrent");
+    trigger(Command::markCurrent);
     const int markedId = currentNote().ID;
     ui.enter(dir.filePath(QStringLiteral("auswahl")));
-    trigger("saveMarks");
+    trigger(Command::saveMarks);
     EXPECT_EQ(ui.lastFileRequest.startDirectory, dir.path());
     EXPECT_EQ(ui.lastFileRequest.filter, QStringLiteral("Markierungsdateien (*.mak *.MAK)"));
 
-    trigger("unmarkAll");
+    trigger(Command::unmarkAll);
     ui.enter(dir.filePath(QStringLiteral("auswahl.MAK")));
-    trigger("restoreMarks");
+    trigger(Command::restoreMarks);
     EXPECT_TRUE(currentNote().Marked);
     EXPECT_EQ(currentNote().ID, markedId);
     EXPECT_EQ(controls.pMarked->text(), QStringLiteral("1 ma"));

@@ -29,7 +29,7 @@ protected:
     {
         controls.sgNames->setCurrentIndex(controls.sgNames->model()->index(row, 0));
     }
-    bool undoEnabled() const { return menu.action(QStringLiteral("MNU_Rueck"))->isEnabled(); }
+    bool undoEnabled() const { return menu.action(Command::MNU_Rueck)->isEnabled(); }
 
     PaperBinCommands commands{session, ui, runModal(), controls, list, categories, display};
 };
@@ -51,7 +51,7 @@ TEST_F(PaperBinCommandsTest, DeletingMovesTheNoteIntoTheBinAndUndoBringsItBack)
     EXPECT_TRUE(undoEnabled());
 
     ui.clear();
-    menu.action(QStringLiteral("MNU_Rueck"))->trigger();
+    menu.action(Command::MNU_Rueck)->trigger();
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Eine Notiz wurde wieder hergestellt.")});
     EXPECT_EQ(note(1).Deleted, 0);
     EXPECT_EQ(rows().size(), 4);
