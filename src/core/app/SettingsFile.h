@@ -75,7 +75,6 @@ public:
 private:
     struct State;
 
-
     QString m_path;
     std::unique_ptr<State> m_state;
 };
