@@ -1,15 +1,12 @@
 #include "PaperBinEmptying.h"
 
-#include "app/FieldHelpers.h"
+#include "attachments/LinkList.h"
 #include "store/NoteStore.h"
 
 #include <QFile>
 #include <QStringList>
 
 namespace {
-
-const QChar LinkSeparator(0x02);
-const QChar LinkFieldSeparator(0x03);
 
 bool inBin(const TNotiz &note)
 {
@@ -18,20 +15,18 @@ bool inBin(const TNotiz &note)
 
 int linkCount(const QString &links)
 {
-    return links.isEmpty() ? 0 : CountFields(LinkSeparator, links);
+    return int(LinkList::fromField(links).links.size());
 }
 
-// The paths of a link list: each link's first field.
+// The paths of the note's file and picture links.
 QStringList linkedPaths(const TNotiz &note)
 {
-    QStringList links;
-    SplitFields(LinkSeparator, note.Dateiliste, links);
-    SplitFields(LinkSeparator, note.PicturePath, links);
     QStringList paths;
-    for (const QString &link : links) {
-        const QString path = GetField(LinkFieldSeparator, link, 1);
-        if (!path.isEmpty())
-            paths << path;
+    for (const QString *field : {&note.Dateiliste, &note.PicturePath}) {
+        for (const LinkEntry &link : LinkList::fromField(*field).links) {
+            if (!link.path.isEmpty())
+                paths << link.path;
+        }
     }
     return paths;
 }
