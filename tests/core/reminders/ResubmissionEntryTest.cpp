@@ -1,5 +1,5 @@
-#include "QStringPrinter.h"
 #include "reminders/ResubmissionEntry.h"
+#include "QStringPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,8 @@ TEST(ResubmissionEntryTest, ReadsEachPartAndWritesBackWhatItRead)
         EXPECT_EQ(entry->action, QString::fromUtf8(c.action));
         EXPECT_EQ(entry->read, c.read);
         EXPECT_EQ(entry->rest, stored(c.rest));
-        EXPECT_EQ(entry->toField() == stored(c.field), c.comesBackUnchanged) << entry->toField().toStdString();
+        EXPECT_EQ(entry->toField() == stored(c.field), c.comesBackUnchanged)
+            << entry->toField().toStdString();
         // Whatever was read, what is written reads back as the same entry.
         const std::optional<ResubmissionEntry> again = ResubmissionEntry::fromField(entry->toField());
         ASSERT_TRUE(again);
@@ -61,16 +62,16 @@ TEST(ResubmissionEntryTest, ReadsEachPartAndWritesBackWhatItRead)
 TEST(ResubmissionEntryTest, DueForPresentationWhenPresentedAgainOnOrBeforeToday)
 {
     const std::pair<const char *, bool> cases[] = {
-        {"15.03.2024|0|0", true}, // today
-        {"14.03.2024|0|1", true}, // already seen: still listed
-        {"01.01.1999|0|0", true},
+        {"15.03.2024|0|0", true},  // today
+        {"14.03.2024|0|1", true},  // already seen: still listed
+        {"01.01.1999|0|0", true},  // long past
         {"16.03.2024|0|0", false}, // tomorrow
         {"15.03.2024|1|0", false}, // goes to the paper bin instead
-        {"15.03.2024||0", false},
+        {"15.03.2024||0", false},  // no action
         {"31.02.2024|0|0", false}, // no such day
-        {"15.3.2024|0|0", false},
-        {"15.03.2024", false},
-        {"15.03.2024|0", true},
+        {"15.3.2024|0|0", false},  // not the stored form
+        {"15.03.2024", false},     // the date alone
+        {"15.03.2024|0", true},    // no read flag
     };
     for (const auto &[field, due] : cases) {
         const std::optional<ResubmissionEntry> entry = ResubmissionEntry::fromField(stored(field));
