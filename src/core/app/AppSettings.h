@@ -7,12 +7,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // The settings the main window and the file handling use, with their defaults, over the settings
-// file. Every getter reads the file as it is now; every setter writes it at once.
+// file. Every getter reads the file as it is now; every setter writes it at once, unless a
+// SettingsFile::Transaction on file() collects the writes.
 class AppSettings
 {
 public:
     explicit AppSettings(const QString &settingsFilePath) : m_file(settingsFilePath) {}
+    explicit AppSettings(std::shared_ptr<SettingsStorage> storage) : m_file(std::move(storage)) {}
 
     SettingsFile &file() { return m_file; }
     const SettingsFile &file() const { return m_file; }

@@ -72,6 +72,16 @@ Snapshot parse(const SettingsStorage &storage)
     return {ini, {}};
 }
 
+// A copy to change without touching the original; none when memory runs out.
+std::shared_ptr<Ini> copyOf(const Ini &ini)
+{
+    std::string text;
+    auto copy = emptyIni();
+    if (ini.Save(text) < 0 || copy->LoadData(text) < 0)
+        return nullptr;
+    return copy;
+}
+
 bool hasLineBreak(const QString &name)
 {
     return name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r')) || name.contains(QChar(0));
@@ -163,6 +173,26 @@ struct SettingsFile::State
         return cache->snapshot;
     }
 
+    // The stored file with the changes the open transaction collected, kept apart from the
+    // parsed file until they are stored; none when memory ran out.
+    std::shared_ptr<Ini> collected()
+    {
+        if (!pendingView) {
+            pendingView = copyOf(*stored().ini);
+            if (pendingView && !makeSteps(*pendingView, pending.steps()))
+                pendingView.reset();
+        }
+        return pendingView;
+    }
+
+    std::shared_ptr<Ini> readable()
+    {
+        if (!pending.steps().empty())
+            if (std::shared_ptr<Ini> view = collected())
+                return view;
+        return stored().ini;
+    }
+
     // Writes the whole text at once; a failure leaves the stored text as it was.
     Status store(const std::shared_ptr<Ini> &ini)
     {
@@ -180,6 +210,9 @@ struct SettingsFile::State
 
     std::shared_ptr<SettingsStorage> storage;
     std::optional<CacheEntry> cache;
+    int openTransactions = 0;
+    Batch pending;
+    std::shared_ptr<Ini> pendingView;
 };
 
 SettingsFile::SettingsFile(const QString &path) : SettingsFile(std::make_shared<SettingsDiskFile>(path)) {}
@@ -199,7 +232,7 @@ QString SettingsFile::readProblem() const
 QString SettingsFile::readString(const QString &section, const QString &key,
                                  const QString &defaultValue) const
 {
-    const char *value = rawValue(*m_state->stored().ini, section, key);
+    const char *value = rawValue(*m_state->readable(), section, key);
     return value && *value ? QString::fromUtf8(value) : defaultValue;
 }
 
@@ -218,13 +251,13 @@ bool SettingsFile::readBool(const QString &section, const QString &key, bool def
 
 bool SettingsFile::hasKey(const QString &section, const QString &key) const
 {
-    return rawValue(*m_state->stored().ini, section, key) != nullptr;
+    return rawValue(*m_state->readable(), section, key) != nullptr;
 }
 
 QStringList SettingsFile::keys(const QString &section) const
 {
     Ini::TNamesDepend names;
-    m_state->stored().ini->GetAllKeys(section.toUtf8().constData(), names);
+    m_state->readable()->GetAllKeys(section.toUtf8().constData(), names);
     names.sort(Ini::Entry::LoadOrder());
     QStringList result;
     result.reserve(qsizetype(names.size()));
@@ -276,6 +309,12 @@ SettingsFile::Batch &SettingsFile::Batch::removeKey(const QString &section, cons
     return *this;
 }
 
+SettingsFile::Batch &SettingsFile::Batch::append(const Batch &later)
+{
+    m_steps.insert(m_steps.end(), later.m_steps.begin(), later.m_steps.end());
+    return *this;
+}
+
 // One read of the file, every change made in memory, and one write unless nothing changed.
 Status SettingsFile::write(const Batch &batch)
 {
@@ -289,6 +328,8 @@ Status SettingsFile::write(const Batch &batch)
     Snapshot snapshot = m_state->stored();
     if (!snapshot.usable())
         return Status::failure(snapshot.problem);
+    if (m_state->openTransactions > 0)
+        return collect(batch);
 
     const std::optional<std::vector<const Step *>> made = makeSteps(*snapshot.ini, batch.steps());
     if (!made) {
@@ -299,4 +340,46 @@ Status SettingsFile::write(const Batch &batch)
     if (made->empty())
         return {};
     return m_state->store(snapshot.ini);
+}
+
+// The batch is tried on the collected copy first, so that one that cannot be made is refused now
+// and not at the commit.
+Status SettingsFile::collect(const Batch &batch)
+{
+    const std::shared_ptr<Ini> view = m_state->collected();
+    if (!view || !makeSteps(*view, batch.steps())) {
+        // The copy may hold part of the batch; it is made again from the steps when next read.
+        m_state->pendingView.reset();
+        return Status::failure(noMemoryToWriteText(m_path));
+    }
+    m_state->pending.append(batch);
+    return {};
+}
+
+Status SettingsFile::endTransaction()
+{
+    if (--m_state->openTransactions > 0)
+        return {};
+    const Batch pending = std::exchange(m_state->pending, Batch());
+    m_state->pendingView.reset();
+    return pending.steps().empty() ? Status() : write(pending);
+}
+
+SettingsFile::Transaction::Transaction(SettingsFile &file) : m_file(file)
+{
+    ++m_file.m_state->openTransactions;
+}
+
+SettingsFile::Transaction::~Transaction()
+{
+    if (m_open)
+        (void)commit();
+}
+
+Status SettingsFile::Transaction::commit()
+{
+    if (!m_open)
+        return {};
+    m_open = false;
+    return m_file.endTransaction();
 }

@@ -14,7 +14,8 @@
 // The per-user settings file: "[Section]" lines and "Key=Value" lines, section and key names
 // compared without regard to letter case. Every read looks at the file as it is stored now (a
 // missing or unreadable file gives the defaults) and every write reaches the storage at once,
-// through a temporary file, so a failed write never damages what was there.
+// through a temporary file, so a failed write never damages what was there; only an open
+// Transaction holds the writes back and stores them together.
 //
 // Only a regular file of sane size is read: a pipe, a device or a giant file in its place gives
 // the defaults, and writes are then refused, so that nothing in a file that could not be read is
@@ -58,6 +59,8 @@ public:
         Batch &writeInt(const QString &section, const QString &key, int value);
         Batch &writeBool(const QString &section, const QString &key, bool value);
         Batch &removeKey(const QString &section, const QString &key);
+        // The steps of `later` after these.
+        Batch &append(const Batch &later);
 
         struct Step
         {
@@ -72,8 +75,34 @@ public:
     };
     Status write(const Batch &batch);
 
+    // While a transaction is open, every write to this object (single values and batches alike,
+    // whoever makes them) is collected instead of stored, and commit() stores all of them in one
+    // write, as one Batch of them would. Reads see the collected values meanwhile. A write that
+    // could never be stored (a name the file cannot hold, a file that could not be read) is still
+    // refused at once, as without a transaction; only the failure to store the text shows at
+    // commit. A transaction opened inside another one joins it: its commit leaves the storing to
+    // the outer one. One that is left without commit() stores when it ends all the same, so
+    // that nothing set during it is lost; only its outcome is then unknown.
+    class Transaction
+    {
+    public:
+        explicit Transaction(SettingsFile &file);
+        ~Transaction();
+        Transaction(const Transaction &) = delete;
+        Transaction &operator=(const Transaction &) = delete;
+
+        Status commit();
+
+    private:
+        SettingsFile &m_file;
+        bool m_open = true;
+    };
+
 private:
     struct State;
+
+    Status collect(const Batch &batch);
+    Status endTransaction();
 
     QString m_path;
     std::unique_ptr<State> m_state;

@@ -1,9 +1,14 @@
 #include "app/AppSettings.h"
+#include "QStringPrinter.h"
+#include "RecordingSettingsStorage.h"
 #include "TestFiles.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -67,4 +72,52 @@ TEST_F(AppSettingsTest, ListsOfOlderFiles)
 
     putFile("[Filter]\nNrOf=1\nFil1=erster\nFil2=zweiter\n");
     EXPECT_EQ(m_settings.legacyFilters(), QStringList{QStringLiteral("erster")});
+}
+
+namespace {
+
+// The settings a window writes when it closes, the start file's mark and the reopen list among them.
+const std::function<Status(AppSettings &)> ClosingWrites[] = {
+    [](AppSettings &s) { return s.setCategoryPanelWidth(180); },
+    [](AppSettings &s) { return s.setListPanelWidth(250); }, // the value it had
+    [](AppSettings &s) { return s.setSortField(QStringLiteral("Geändert")); },
+    [](AppSettings &s) { return s.setLargeFont(true); },
+    // Read inside the transaction: the large font switched on just now counts.
+    [](AppSettings &s) { return s.setMemoFontSize(s.memoFontSize() + 1); },
+    [](AppSettings &s) { return s.setLastFileName(s.lastFileName(QStringLiteral("/vorgabe.dbqbx"))); },
+    [](AppSettings &s) { return s.setUnfinishedStartFile(QString()); },
+    [](AppSettings &s) {
+        return s.setReopenFiles({QStringLiteral("/c.dbqbx"), QStringLiteral("/a.dbqbx")});
+    },
+    [](AppSettings &s) {
+        return s.setStartViewRecord(QStringLiteral("/c.dbqbx"), QStringLiteral("#*.* Alle##"));
+    },
+    [](AppSettings &s) { return s.setShowAllInNode(false); },
+};
+
+const QByteArray StoredSettings("[Start]\nLastfilename=/c.dbqbx\nLoadingFile=/c.dbqbx\n"
+                                "[Files]\nName1=/a.dbqbx\nName2=/b.dbqbx\nName3=/c.dbqbx\n");
+
+} // namespace
+
+TEST(AppSettingsTransaction, ManySettersWriteOnceAndLeaveWhatOneByOneWritesWould)
+{
+    auto oneByOneStorage = std::make_shared<RecordingSettingsStorage>(StoredSettings);
+    AppSettings oneByOne(oneByOneStorage);
+    for (const auto &write : ClosingWrites)
+        ASSERT_TRUE(write(oneByOne));
+    ASSERT_GT(oneByOneStorage->writes().size(), 5);
+
+    auto storage = std::make_shared<RecordingSettingsStorage>(StoredSettings);
+    AppSettings settings(storage);
+    SettingsFile::Transaction transaction(settings.file());
+    for (const auto &write : ClosingWrites)
+        ASSERT_TRUE(write(settings));
+    EXPECT_EQ(settings.memoFontSize(), 10);
+    EXPECT_EQ(settings.reopenFiles(), (QStringList{QStringLiteral("/c.dbqbx"), QStringLiteral("/a.dbqbx")}));
+    EXPECT_TRUE(storage->writes().isEmpty());
+
+    ASSERT_TRUE(transaction.commit());
+    EXPECT_EQ(storage->writes().size(), 1);
+    EXPECT_EQ(storage->text(), oneByOneStorage->text());
 }

@@ -2,12 +2,14 @@
 #include "FileNodes.h"
 #include "FileSizeLimit.h"
 #include "QStringPrinter.h"
+#include "RecordingSettingsStorage.h"
 #include "TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,43 @@ protected:
     QByteArray fileContent() const { return TestFileBytes(path()); }
 
     QTemporaryDir m_dir;
+};
+
+// One change as a test makes it: a value, or none to remove the key.
+struct Change
+{
+    const char *section;
+    const char *key;
+    const char *value;
+};
+
+Status apply(SettingsFile &file, const Change &change)
+{
+    const QString section = QString::fromUtf8(change.section);
+    const QString key = QString::fromUtf8(change.key);
+    return change.value ? file.writeString(section, key, QString::fromUtf8(change.value))
+                        : file.removeKey(section, key);
+}
+
+void addTo(SettingsFile::Batch &batch, const Change &change)
+{
+    const QString section = QString::fromUtf8(change.section);
+    const QString key = QString::fromUtf8(change.key);
+    if (change.value)
+        batch.writeString(section, key, QString::fromUtf8(change.value));
+    else
+        batch.removeKey(section, key);
+}
+
+const QByteArray ListsBefore("; Liste\n[Files]\nName1=/a.dbqbx\nName2=/b.dbqbx\n\n[Optionen]\nAskMove=1\n");
+
+const Change SeveralChanges[] = {
+    {"Files", "Name1", "/neu.dbqbx"}, {"Files", "Name2", nullptr},
+    {"Files", "Name9", nullptr},      // absent: nothing to do
+    {"Optionen", "AskMove", nullptr}, // the section goes with its last key ...
+    {"Optionen", "AskMove", "0"},     // ... and comes back at the end
+    {"Splitter", "Number2", "300"},   {"FILES", "name3", "Zeile\nUmbruch"},
+    {"Files", "Name1", "/neu.dbqbx"}, // unchanged
 };
 
 } // namespace
@@ -294,39 +333,16 @@ private:
 
 TEST_F(SettingsFileTest, BatchMakesAllItsChangesInOneWrite)
 {
-    struct Step
-    {
-        const char *section;
-        const char *key;
-        const char *value; // nullptr: remove the key
-    };
-    const Step steps[] = {
-        {"Files", "Name1", "/neu.dbqbx"}, {"Files", "Name2", nullptr},
-        {"Files", "Name9", nullptr},      // absent: nothing to do
-        {"Optionen", "AskMove", nullptr}, // the section goes with its last key ...
-        {"Optionen", "AskMove", "0"},     // ... and comes back at the end
-        {"Splitter", "Number2", "300"},   {"FILES", "name3", "Zeile\nUmbruch"},
-        {"Files", "Name1", "/neu.dbqbx"}, // unchanged
-    };
-    const QByteArray before("; Liste\n[Files]\nName1=/a.dbqbx\nName2=/b.dbqbx\n\n[Optionen]\nAskMove=1\n");
-
     // The same changes made one by one give the bytes the batch has to give.
     const QString oneByOnePath = m_dir.filePath(QStringLiteral("einzeln.cfg"));
-    ASSERT_TRUE(WriteTestFile(oneByOnePath, before));
+    ASSERT_TRUE(WriteTestFile(oneByOnePath, ListsBefore));
     SettingsFile oneByOne(oneByOnePath);
-    putFile(before);
+    putFile(ListsBefore);
     SettingsFile settings(path());
     SettingsFile::Batch batch;
-    for (const Step &step : steps) {
-        const QString section = QString::fromUtf8(step.section);
-        const QString key = QString::fromUtf8(step.key);
-        if (step.value) {
-            ASSERT_TRUE(oneByOne.writeString(section, key, QString::fromUtf8(step.value)));
-            batch.writeString(section, key, QString::fromUtf8(step.value));
-        } else {
-            ASSERT_TRUE(oneByOne.removeKey(section, key));
-            batch.removeKey(section, key);
-        }
+    for (const Change &change : SeveralChanges) {
+        ASSERT_TRUE(apply(oneByOne, change));
+        addTo(batch, change);
     }
     PlacedFiles placed(m_dir.path(), QStringLiteral("quillbox.cfg"));
     ASSERT_TRUE(settings.write(batch));
@@ -366,4 +382,148 @@ TEST_F(SettingsFileTest, BatchMakesAllItsChangesInOneWrite)
     EXPECT_EQ(settings.readString(QStringLiteral("Files"), QStringLiteral("Name1")),
               QStringLiteral("/neu.dbqbx"));
     EXPECT_FALSE(settings.hasKey(QStringLiteral("Files"), QStringLiteral("Lang")));
+}
+
+namespace {
+
+class SettingsFileTransactionTest : public ::testing::Test
+{
+protected:
+    QString read(const char *section, const char *key) const
+    {
+        return file.readString(QString::fromUtf8(section), QString::fromUtf8(key));
+    }
+
+    std::shared_ptr<RecordingSettingsStorage> storage =
+        std::make_shared<RecordingSettingsStorage>(ListsBefore);
+    SettingsFile file{storage};
+};
+
+} // namespace
+
+TEST_F(SettingsFileTransactionTest, StoresEverythingInOneWriteJustAsWritesOneByOneWould)
+{
+    const auto batch = [] {
+        return SettingsFile::Batch()
+            .writeInt(QStringLiteral("Splitter"), QStringLiteral("Number2"), 310)
+            .removeKey(QStringLiteral("Files"), QStringLiteral("Name1"));
+    };
+    auto oneByOneStorage = std::make_shared<RecordingSettingsStorage>(ListsBefore);
+    SettingsFile oneByOne(oneByOneStorage);
+    for (const Change &change : SeveralChanges)
+        ASSERT_TRUE(apply(oneByOne, change));
+    ASSERT_TRUE(oneByOne.write(batch()));
+
+    SettingsFile::Transaction transaction(file);
+    for (const Change &change : SeveralChanges)
+        ASSERT_TRUE(apply(file, change));
+    ASSERT_TRUE(file.write(batch()));
+    EXPECT_TRUE(storage->writes().isEmpty());
+    EXPECT_EQ(storage->text(), ListsBefore);
+
+    ASSERT_TRUE(transaction.commit());
+    EXPECT_EQ(storage->writes().size(), 1);
+    EXPECT_EQ(storage->text(), oneByOneStorage->text());
+    EXPECT_EQ(read("Files", "name3"), QStringLiteral("Zeile Umbruch"));
+}
+
+TEST_F(SettingsFileTransactionTest, ReadsSeeTheCollectedValues)
+{
+    SettingsFile::Transaction transaction(file);
+    ASSERT_TRUE(file.writeBool(QStringLiteral("optionen"), QStringLiteral("askmove"), false));
+    ASSERT_TRUE(file.removeKey(QStringLiteral("Files"), QStringLiteral("Name1")));
+    ASSERT_TRUE(file.writeString(QStringLiteral("Start"), QStringLiteral("Lastfilename"),
+                                 QStringLiteral("/c.dbqbx")));
+
+    EXPECT_FALSE(file.readBool(QStringLiteral("Optionen"), QStringLiteral("AskMove"), true));
+    EXPECT_FALSE(file.hasKey(QStringLiteral("Files"), QStringLiteral("Name1")));
+    EXPECT_EQ(file.keys(QStringLiteral("Files")), QStringList{QStringLiteral("Name2")});
+    EXPECT_EQ(read("Start", "Lastfilename"), QStringLiteral("/c.dbqbx"));
+    // Another reader of the same place sees what is stored.
+    EXPECT_EQ(SettingsFile(storage).readString(QStringLiteral("Files"), QStringLiteral("Name1")),
+              QStringLiteral("/a.dbqbx"));
+
+    ASSERT_TRUE(transaction.commit());
+    EXPECT_EQ(SettingsFile(storage).readString(QStringLiteral("Start"), QStringLiteral("Lastfilename")),
+              QStringLiteral("/c.dbqbx"));
+}
+
+TEST_F(SettingsFileTransactionTest, AWriteThatCanNeverBeStoredIsRefusedAtOnce)
+{
+    {
+        SettingsFile::Transaction transaction(file);
+        ASSERT_TRUE(
+            file.writeString(QStringLiteral("Files"), QStringLiteral("Name1"), QStringLiteral("/x.dbqbx")));
+        // A notes file whose path holds "=" cannot be a key: it would read back as another key.
+        const Status refused = file.writeString(QStringLiteral("LoadKat"), QStringLiteral("/daten/a=b.dbqbx"),
+                                                QStringLiteral("#*.* Alle##"));
+        EXPECT_EQ(refused.error(),
+                  QStringLiteral("Der Eintrag [LoadKat] /daten/a=b.dbqbx kann nicht in der "
+                                 "Einstellungsdatei /speicher/quillbox.cfg gespeichert werden."));
+        EXPECT_TRUE(transaction.commit()) << "the refused write does not spoil the others";
+    }
+    EXPECT_EQ(read("Files", "Name1"), QStringLiteral("/x.dbqbx"));
+    EXPECT_FALSE(file.hasKey(QStringLiteral("LoadKat"), QStringLiteral("/daten/a=b.dbqbx")));
+
+    // Nothing is written into a file that could not be read.
+    auto unreadable = std::make_shared<RecordingSettingsStorage>(ListsBefore);
+    unreadable->failReads(QStringLiteral("Die Datei ist gesperrt."));
+    SettingsFile unread(unreadable);
+    SettingsFile::Transaction transaction(unread);
+    EXPECT_EQ(unread.writeInt(QStringLiteral("Splitter"), QStringLiteral("Number2"), 260).error(),
+              unread.readProblem());
+    EXPECT_TRUE(unread.readProblem().startsWith(QStringLiteral("Die Datei ist gesperrt.")));
+    EXPECT_TRUE(transaction.commit());
+    EXPECT_TRUE(unreadable->writes().isEmpty());
+}
+
+TEST_F(SettingsFileTransactionTest, AFailedCommitKeepsTheOldTextAndIsReportedOnce)
+{
+    SettingsFile::Transaction transaction(file);
+    for (const Change &change : SeveralChanges)
+        ASSERT_TRUE(apply(file, change));
+    const QString full = QStringLiteral("Die Datei /speicher/quillbox.cfg konnte nicht geschrieben werden.");
+    storage->failWrites(full);
+
+    const Status committed = transaction.commit();
+    EXPECT_EQ(committed.error(), full);
+    EXPECT_EQ(storage->writes().size(), 1);
+    EXPECT_EQ(storage->text(), ListsBefore);
+    EXPECT_EQ(read("Files", "Name1"), QStringLiteral("/a.dbqbx")) << "the collected values are gone";
+
+    storage->failWrites(std::nullopt);
+    ASSERT_TRUE(
+        file.writeString(QStringLiteral("Files"), QStringLiteral("Name1"), QStringLiteral("/b.dbqbx")));
+    EXPECT_EQ(storage->writes().size(), 2) << "writes reach the storage at once again";
+}
+
+TEST_F(SettingsFileTransactionTest, AnInnerTransactionJoinsTheOuterOneAndAnUncommittedOneStillStores)
+{
+    {
+        SettingsFile::Transaction outer(file);
+        ASSERT_TRUE(file.writeInt(QStringLiteral("Splitter"), QStringLiteral("Number2"), 300));
+        {
+            SettingsFile::Transaction inner(file);
+            ASSERT_TRUE(file.writeInt(QStringLiteral("Splitter"), QStringLiteral("RelationLeft"), 180));
+            EXPECT_TRUE(inner.commit());
+        }
+        EXPECT_TRUE(storage->writes().isEmpty());
+        EXPECT_TRUE(outer.commit());
+    }
+    ASSERT_EQ(storage->writes().size(), 1);
+    EXPECT_TRUE(storage->text()->contains("[Splitter]\nNumber2=300\nRelationLeft=180\n"));
+
+    {
+        SettingsFile::Transaction forgotten(file);
+        ASSERT_TRUE(file.writeBool(QStringLiteral("Optionen"), QStringLiteral("AskMove"), false));
+    }
+    EXPECT_EQ(storage->writes().size(), 2);
+    EXPECT_EQ(read("Optionen", "AskMove"), QStringLiteral("0"));
+
+    {
+        SettingsFile::Transaction unchanged(file);
+        ASSERT_TRUE(file.writeBool(QStringLiteral("Optionen"), QStringLiteral("AskMove"), false));
+        EXPECT_TRUE(unchanged.commit());
+    }
+    EXPECT_EQ(storage->writes().size(), 2) << "nothing changed, nothing written";
 }
