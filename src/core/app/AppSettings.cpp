@@ -130,6 +130,16 @@ Status write(SettingsFile &file, const TextKey &key, const QString &value)
 
 } // namespace
 
+AppSettings::AppSettings(const QString &settingsFilePath)
+    : AppSettings(std::make_shared<SettingsDiskFile>(settingsFilePath))
+{
+}
+
+AppSettings::AppSettings(std::shared_ptr<SettingsStorage> storage) : m_file(std::move(storage))
+{
+    connect(&m_file, &SettingsFile::changed, this, &AppSettings::changed);
+}
+
 // One line per accessor keeps the list readable as the table it is.
 // clang-format off
 bool AppSettings::splashScreen() const { return read(m_file, SplashScreen); }

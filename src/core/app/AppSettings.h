@@ -4,6 +4,7 @@
 #include "Result.h"
 #include "SettingsFile.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -12,11 +13,13 @@
 // The settings the main window and the file handling use, with their defaults, over the settings
 // file. Every getter reads the file as it is now; every setter writes it at once, unless a
 // SettingsFile::Transaction on file() collects the writes.
-class AppSettings
+class AppSettings : public QObject
 {
+    Q_OBJECT
+
 public:
-    explicit AppSettings(const QString &settingsFilePath) : m_file(settingsFilePath) {}
-    explicit AppSettings(std::shared_ptr<SettingsStorage> storage) : m_file(std::move(storage)) {}
+    explicit AppSettings(const QString &settingsFilePath);
+    explicit AppSettings(std::shared_ptr<SettingsStorage> storage);
 
     SettingsFile &file() { return m_file; }
     const SettingsFile &file() const { return m_file; }
@@ -143,6 +146,11 @@ public:
     QStringList storageList() const;   // [AblageListe]
     QStringList legacyFilters() const; // [Filter]
     QString legacyPassword() const;    // [User]
+
+signals:
+    // A setting was stored with another value or removed, through a setter or anything else that
+    // writes through file(); names as SettingsFile::changed gives them.
+    void changed(const QString &section, const QString &key);
 
 private:
     SettingsFile m_file;

@@ -339,7 +339,11 @@ Status SettingsFile::write(const Batch &batch)
     }
     if (made->empty())
         return {};
-    return m_state->store(snapshot.ini);
+    if (Status stored = m_state->store(snapshot.ini); !stored)
+        return stored;
+    for (const Step *step : *made)
+        emit changed(step->section, step->key);
+    return {};
 }
 
 // The batch is tried on the collected copy first, so that one that cannot be made is refused now

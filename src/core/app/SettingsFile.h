@@ -4,6 +4,7 @@
 #include "SettingsStorage.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -20,13 +21,15 @@
 // Only a regular file of sane size is read: a pipe, a device or a giant file in its place gives
 // the defaults, and writes are then refused, so that nothing in a file that could not be read is
 // overwritten.
-class SettingsFile
+class SettingsFile : public QObject
 {
+    Q_OBJECT
+
 public:
     // The file on disk at this path.
     explicit SettingsFile(const QString &path);
     explicit SettingsFile(std::shared_ptr<SettingsStorage> storage);
-    ~SettingsFile();
+    ~SettingsFile() override;
 
     const QString &path() const { return m_path; }
 
@@ -97,6 +100,12 @@ public:
         SettingsFile &m_file;
         bool m_open = true;
     };
+
+signals:
+    // A key was set to another value or removed, and that reached the storage (for writes in a
+    // transaction: at its commit). The names are spelt as the writer gave them; compare them
+    // without regard to letter case.
+    void changed(const QString &section, const QString &key);
 
 private:
     struct State;

@@ -121,3 +121,27 @@ TEST(AppSettingsTransaction, ManySettersWriteOnceAndLeaveWhatOneByOneWritesWould
     EXPECT_EQ(storage->writes().size(), 1);
     EXPECT_EQ(storage->text(), oneByOneStorage->text());
 }
+
+TEST(AppSettingsChanges, StoredChangesAreAnnouncedWithTheirNames)
+{
+    auto storage = std::make_shared<RecordingSettingsStorage>(StoredSettings);
+    AppSettings settings(storage);
+    QStringList announced;
+    QObject::connect(&settings, &AppSettings::changed, [&](const QString &section, const QString &key) {
+        announced.append(section + u'/' + key);
+    });
+
+    ASSERT_TRUE(settings.setLargeFont(true));
+    ASSERT_TRUE(settings.setLargeFont(true));
+    ASSERT_TRUE(settings.setUnfinishedStartFile(QString()));
+    ASSERT_TRUE(settings.setReopenFiles({QStringLiteral("/b.dbqbx"), QStringLiteral("/a.dbqbx")}));
+    // Written through the file rather than a setter: still a change of the settings.
+    ASSERT_TRUE(settings.file().writeString(QStringLiteral("Find"), QStringLiteral("Entry0"),
+                                            QStringLiteral("Rechnung")));
+    storage->failWrites(QStringLiteral("Kein Platz."));
+    EXPECT_FALSE(settings.setLargeFont(false));
+
+    EXPECT_EQ(announced, (QStringList{QStringLiteral("Font/Size"), QStringLiteral("Start/LoadingFile"),
+                                      QStringLiteral("Files/Name1"), QStringLiteral("Files/Name2"),
+                                      QStringLiteral("Files/Name3"), QStringLiteral("Find/Entry0")}));
+}

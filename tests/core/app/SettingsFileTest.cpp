@@ -389,6 +389,15 @@ namespace {
 class SettingsFileTransactionTest : public ::testing::Test
 {
 protected:
+    SettingsFileTransactionTest()
+    {
+        QObject::connect(&file, &SettingsFile::changed, &file,
+                         [this](const QString &section, const QString &key) {
+                             announced.append(section + u'/' + key);
+                             writesWhenAnnounced.append(storage->writes().size());
+                         });
+    }
+
     QString read(const char *section, const char *key) const
     {
         return file.readString(QString::fromUtf8(section), QString::fromUtf8(key));
@@ -397,6 +406,8 @@ protected:
     std::shared_ptr<RecordingSettingsStorage> storage =
         std::make_shared<RecordingSettingsStorage>(ListsBefore);
     SettingsFile file{storage};
+    QStringList announced;
+    QList<qsizetype> writesWhenAnnounced;
 };
 
 } // namespace
@@ -490,6 +501,7 @@ TEST_F(SettingsFileTransactionTest, AFailedCommitKeepsTheOldTextAndIsReportedOnc
     EXPECT_EQ(storage->writes().size(), 1);
     EXPECT_EQ(storage->text(), ListsBefore);
     EXPECT_EQ(read("Files", "Name1"), QStringLiteral("/a.dbqbx")) << "the collected values are gone";
+    EXPECT_TRUE(announced.isEmpty());
 
     storage->failWrites(std::nullopt);
     ASSERT_TRUE(
@@ -526,4 +538,34 @@ TEST_F(SettingsFileTransactionTest, AnInnerTransactionJoinsTheOuterOneAndAnUncom
         EXPECT_TRUE(unchanged.commit());
     }
     EXPECT_EQ(storage->writes().size(), 2) << "nothing changed, nothing written";
+}
+
+TEST_F(SettingsFileTransactionTest, ChangesAreAnnouncedOnceTheyAreStored)
+{
+    ASSERT_TRUE(
+        file.writeString(QStringLiteral("Files"), QStringLiteral("Name1"), QStringLiteral("/a.dbqbx")));
+    ASSERT_TRUE(file.removeKey(QStringLiteral("Files"), QStringLiteral("Name9")));
+    EXPECT_TRUE(announced.isEmpty()) << "neither an unchanged value nor an absent key is news";
+
+    ASSERT_TRUE(
+        file.writeString(QStringLiteral("Files"), QStringLiteral("Name1"), QStringLiteral("/c.dbqbx")));
+    ASSERT_TRUE(file.removeKey(QStringLiteral("files"), QStringLiteral("name2")));
+    EXPECT_EQ(announced, (QStringList{QStringLiteral("Files/Name1"), QStringLiteral("files/name2")}));
+    EXPECT_EQ(writesWhenAnnounced, (QList<qsizetype>{1, 2}));
+
+    announced.clear();
+    writesWhenAnnounced.clear();
+    SettingsFile::Transaction transaction(file);
+    ASSERT_TRUE(file.writeInt(QStringLiteral("Splitter"), QStringLiteral("Number2"), 300));
+    ASSERT_TRUE(file.writeBool(QStringLiteral("Optionen"), QStringLiteral("AskMove"), false));
+    EXPECT_TRUE(announced.isEmpty());
+    ASSERT_TRUE(transaction.commit());
+    EXPECT_EQ(announced,
+              (QStringList{QStringLiteral("Splitter/Number2"), QStringLiteral("Optionen/AskMove")}));
+    EXPECT_EQ(writesWhenAnnounced, (QList<qsizetype>{3, 3}));
+
+    announced.clear();
+    storage->failWrites(QStringLiteral("Kein Platz."));
+    EXPECT_FALSE(file.writeInt(QStringLiteral("Splitter"), QStringLiteral("Number2"), 310));
+    EXPECT_TRUE(announced.isEmpty());
 }
