@@ -19,7 +19,10 @@ QString asciiLower(QString text)
 
 } // namespace
 
-Session::Session(QObject *parent) : QObject(parent) {}
+Session::Session(QObject *parent) : QObject(parent)
+{
+    m_store.setChangeListener([this] { announceModified(); });
+}
 
 void Session::setCurrentFileName(const QString &name)
 {

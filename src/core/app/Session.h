@@ -28,7 +28,9 @@ public:
     bool isUntitled() const { return m_currentFileName == Untitled; }
     void setCurrentFileName(const QString &name);
 
-    // The program has one modified flag, the store's; the session only announces its changes.
+    // The program has one modified flag, the store's. Edits report their changes to the store,
+    // which passes them on here; the session alone sets the flag outright (load, save, close) and
+    // announces every change of it once.
     bool isModified() const { return m_store.isModified(); }
     void setModified(bool modified);
     void markModified() { setModified(true); }
@@ -52,7 +54,7 @@ public:
     void setStartViewRecord(const QString &record) { m_startViewRecord = record; }
 
     // Tells the program that the file as a whole changed (loaded, created, closed, renamed, new
-    // password); announces a modified flag that was changed in the store directly, too.
+    // password); announces a modified flag that closing the store cleared, too.
     void notifyFileChanged();
     // Tells everything that points into the file (memo windows, the undo record of the last
     // deletion) that the file is gone.
@@ -72,6 +74,6 @@ private:
     qint64 m_fileSize = 0;
     QString m_releaseToken;
     QString m_startViewRecord = StartViewRecord::DefaultText;
-    // The flag as last announced, so a change made in the store directly is announced later.
+    // The flag as last announced, so that each change of it is announced once.
     bool m_announcedModified = false;
 };

@@ -94,6 +94,6 @@ ClipboardWatch::Capture ClipboardWatch::capture(const QString &text, NoteStore &
         store.categories().add({EditingTexts::CaptureCategory, EditingTexts::CaptureCategoryIcon, {}});
         done.categoryCreated = true;
     }
-    store.setModified(true);
+    store.reportChange();
     return done;
 }

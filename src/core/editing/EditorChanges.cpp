@@ -15,7 +15,7 @@ void storeText(NoteStore &store, TNotiz &note, const QString &shownText)
 {
     note.Notiz = StoredNoteText(shownText, IsPrivate(note), store.storedPassword());
     note.LastTime = CurrentTimeStamp();
-    store.setModified(true);
+    store.reportChange();
 }
 
 } // namespace

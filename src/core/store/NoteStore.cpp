@@ -76,6 +76,13 @@ int NoteStore::findTitleBeginning(QStringView lowered) const
     return -1;
 }
 
+void NoteStore::reportChange()
+{
+    m_modified = true;
+    if (m_changeListener)
+        m_changeListener();
+}
+
 void NoteStore::clear()
 {
     m_notes.clear();

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // Everything of the one open notes file that lives in memory: the notes, the view the note list
@@ -58,7 +59,10 @@ public:
     void setOldVersionCopy(bool oldVersionCopy) { m_oldVersionCopy = oldVersionCopy; }
 
     bool isModified() const { return m_modified; }
-    void setModified(bool modified) { m_modified = modified; }
+    // Every edit of the file's contents ends here: the modified flag is raised and the listener the
+    // store's owner installed is told (the session, which announces the flag to the window).
+    void reportChange();
+    void setChangeListener(std::function<void()> listener) { m_changeListener = std::move(listener); }
 
     // How many lines of the file the loader could not place where they belong. While it is not 0 the
     // file was not fully understood, and writing it over would drop those lines: saving asks first.
@@ -118,6 +122,10 @@ public:
     void clear();
 
 private:
+    // Only the session sets the flag outright: a load, a save or closing decides it as a whole.
+    friend class Session;
+    void setModified(bool modified) { m_modified = modified; }
+
     ViewEntry viewEntry(int index) const;
 
     NoteCollection m_notes;
@@ -134,6 +142,7 @@ private:
     bool m_wholeFile = false;
     bool m_oldVersionCopy = false;
     bool m_modified = false;
+    std::function<void()> m_changeListener;
     int m_unreadLineCount = 0;
     int m_currentIndex = 0;
     int m_highestId = 0;

@@ -77,6 +77,7 @@ void NotesFileLoader::loadFile(const QString &fileName)
     m_store.clear();
     m_requestedName = fileName;
     m_outcome = LoadOutcome();
+    m_changedContent = false;
     m_outcome.currentFileName = fileName;
 
     const QFileInfo info(fileName);
@@ -124,6 +125,9 @@ void NotesFileLoader::loadFile(const QString &fileName)
     convertFormattedTexts();
     fillStorageListIfEmpty();
     m_outcome.loaded = true;
+    // Reported once the file is in whole: whoever listens finds the store complete.
+    if (m_changedContent)
+        m_store.reportChange();
 }
 
 bool NotesFileLoader::loadVersionedFile(NotesFileLineReader &lines, VersionHeader header)
@@ -190,7 +194,7 @@ bool NotesFileLoader::loadVersionedFile(NotesFileLineReader &lines, VersionHeade
             m_store.setOldVersionCopy(true);
         }
         m_store.filters().append(m_settings.legacyFilters());
-        m_store.setModified(true);
+        m_changedContent = true;
         // Version 25 and older put the data lines right after the field-name line.
         layout.notesFromStart = *version <= 25;
     }
@@ -202,7 +206,7 @@ bool NotesFileLoader::loadVersionedFile(NotesFileLineReader &lines, VersionHeade
     reader.readSections(*records);
     reportUnreadLines(reader);
     if (records->changedContent())
-        m_store.setModified(true);
+        m_changedContent = true;
 
     if (m_store.hasOldVersionCopy())
         makeOldVersionCopy();
@@ -241,7 +245,7 @@ bool NotesFileLoader::loadVersion1File(NotesFileLineReader &lines)
     NotesFileReader reader(lines, m_store, {fields, false, QString()});
     reader.readNumberedNotes(*records);
     reportUnreadLines(reader);
-    m_store.setModified(true);
+    m_changedContent = true;
     return true;
 }
 
@@ -287,7 +291,7 @@ void NotesFileLoader::convertFormattedTexts()
         plain->remove(u'\r');
         plain->replace(u'\n', NotesFileFormat::LineBreak);
         note.Notiz = scrambled ? ScrambleText(*plain, password) : *plain;
-        m_store.setModified(true);
+        m_changedContent = true;
     }
 }
 

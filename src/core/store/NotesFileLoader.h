@@ -73,4 +73,6 @@ private:
     LoadMode m_mode = LoadMode::Open;
     QString m_requestedName;
     LoadOutcome m_outcome;
+    // The file was converted or repaired while loading: it differs from what is on disk.
+    bool m_changedContent = false;
 };

@@ -82,7 +82,7 @@ Status PasswordProtection::applyNewPassword(const QString &newTyped)
     }
     scramblePlainPrivateTexts(notes, newStored);
     store.setStoredPassword(newStored);
-    m_session.markModified();
+    store.reportChange();
     return saveAndConfirm(FileCommandTexts::FileSaved);
 }
 
@@ -101,7 +101,7 @@ bool PasswordProtection::removePassword()
     for (int i = 0; i < notes.count(); ++i)
         notes[i].Notiz = UnscrambleText(notes[i].Notiz, stored);
     store.setStoredPassword(QString());
-    m_session.markModified();
+    store.reportChange();
     WarnOnFailure(m_interaction, saveAndConfirm(FileCommandTexts::FileSaved));
     return true;
 }
@@ -118,7 +118,7 @@ bool PasswordProtection::setWholeFile(bool on)
     // file as they are held, so none may be held plain.
     if (!on)
         scramblePlainPrivateTexts(store.notes(), store.storedPassword());
-    m_session.markModified();
+    store.reportChange();
     WarnOnFailure(m_interaction, saveAndConfirm(FileCommandTexts::SavedUnderConditions));
     return true;
 }

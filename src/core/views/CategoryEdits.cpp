@@ -36,14 +36,14 @@ QString CategoryEdits::childPath(const QString &parentPath, const QString &name)
 
 void CategoryEdits::addCategory(const QString &path, int icon)
 {
-    m_store.setModified(true);
+    m_store.reportChange();
     if (m_store.categories().indexOf(path) < 0)
         m_store.categories().add({path, icon, {}});
 }
 
 int CategoryEdits::relocate(const QString &oldPath, const QString &newPath)
 {
-    m_store.setModified(true);
+    m_store.reportChange();
     if (oldPath == newPath)
         return 0;
 
@@ -85,7 +85,7 @@ int CategoryEdits::relocate(const QString &oldPath, const QString &newPath)
 
 void CategoryEdits::removeCategory(const QString &path)
 {
-    m_store.setModified(true);
+    m_store.reportChange();
     m_store.categories().removeIf([&path](const CategoryEntry &entry) { return IsCategoryOrBelow(entry.path, path); });
     m_store.expandedCategories().removeIf(
         [&path](const QString &expanded) { return IsCategoryOrBelow(expanded, path); });
@@ -98,7 +98,7 @@ bool CategoryEdits::setIcon(const QString &path, int icon)
     if (at < 0)
         return false;
     list.setIcon(at, icon);
-    m_store.setModified(true);
+    m_store.reportChange();
     return true;
 }
 
@@ -107,7 +107,7 @@ int CategoryEdits::collectFromNotes()
     const int before = m_store.categories().count();
     if (!CollectNoteCategories(m_store.categories(), m_store.notes()))
         return 0;
-    m_store.setModified(true);
+    m_store.reportChange();
     return m_store.categories().count() - before;
 }
 
@@ -121,7 +121,7 @@ int CategoryEdits::moveNotes(const std::vector<int> &indices, const QString &tar
             ++changed;
         }
     }
-    m_store.setModified(true);
+    m_store.reportChange();
     return changed;
 }
 
@@ -148,7 +148,7 @@ int CategoryEdits::createTreeNote(CategoryTree &tree)
     note.Kategorie = CategoryNames::Inbox;
     note.Notiz = treeText(tree);
     const int index = m_store.addNewNote(std::move(note));
-    m_store.setModified(true);
+    m_store.reportChange();
     return index;
 }
 

@@ -95,7 +95,7 @@ NoteReplace::Step NoteReplace::offerField(const NoteSearch &search, TNotiz &note
     if (GetNoteField(field.field, note).startsWith(ScrambledPrefix))
         replaced = ScrambleText(replaced, search.storedPassword());
     (void)SetNoteField(field.field, replaced, note); // a text field (numbers were left above)
-    m_store.setModified(true);
+    m_store.reportChange();
     noteFound = true;
     return Step::Next;
 }

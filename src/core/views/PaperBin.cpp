@@ -40,7 +40,7 @@ PaperBin::DeleteOutcome PaperBin::deleteNotes(NoteStore &store, Interaction &int
     if (view.isEmpty())
         return outcome;
     if (ensureBinCategory(store.categories())) {
-        store.setModified(true);
+        store.reportChange();
         outcome.categoryAdded = true;
     }
 
@@ -87,7 +87,7 @@ void PaperBin::deleteCurrent(NoteStore &store, bool inBin)
         store.notes()[index].Marked = false;
     }
     store.forgetLiveNoteCount();
-    store.setModified(true);
+    store.reportChange();
     view.removeAt(position);
     placeAfterRemoval(view, position);
 }
@@ -98,7 +98,7 @@ void PaperBin::deleteMarked(NoteStore &store, bool inBin)
     ++m_counter;
     m_undoEnabled = true;
     store.forgetLiveNoteCount();
-    store.setModified(true);
+    store.reportChange();
     ViewList &view = store.view();
     const int remembered = view.currentPosition();
     for (int position = view.count() - 1; position >= 0; --position) {
@@ -149,7 +149,7 @@ std::optional<PaperBin::UndoOutcome> PaperBin::undo(NoteStore &store)
         return outcome;
     }
     store.forgetLiveNoteCount();
-    store.setModified(true);
+    store.reportChange();
     outcome.changed = true;
     return outcome;
 }
@@ -174,7 +174,7 @@ bool PaperBin::restoreCurrent(NoteStore &store)
     note.Automation.clear();
     view.removeAt(position);
     store.forgetLiveNoteCount();
-    store.setModified(true);
+    store.reportChange();
     placeAfterRemoval(view, position);
     return true;
 }
@@ -193,7 +193,7 @@ bool PaperBin::restoreMarked(NoteStore &store)
     }
     if (restored) {
         store.forgetLiveNoteCount();
-        store.setModified(true);
+        store.reportChange();
     }
     return restored;
 }

@@ -97,6 +97,6 @@ QStringList PaperBinEmptying::empty(bool deleteFiles)
         changed = true;
     }
     if (changed)
-        m_store.setModified(true);
+        m_store.reportChange();
     return deleted;
 }

@@ -1,4 +1,5 @@
 #include "editing/EditorChanges.h"
+#include "app/Session.h"
 #include "editing/NoteText.h"
 #include "store/NoteStore.h"
 #include "store/Scrambler.h"
@@ -30,7 +31,8 @@ protected:
         return changes.commit(store, index, true, false, {text, int(text.size()), 0});
     }
 
-    NoteStore store;
+    Session session;
+    NoteStore &store = session.store();
     EditorChanges changes;
     int first = -1;
     int second = -1;
@@ -106,7 +108,7 @@ TEST_F(EditorChangesTest, UndoIsUnavailableAfterShowingANoteAndAfterChangingAnEm
 
 TEST_F(EditorChangesTest, LoadingANoteStoresNothing)
 {
-    store.setModified(false);
+    session.setModified(false);
     const QString before = store.notes()[first].LastTime;
     EXPECT_FALSE(changes.commit(store, first, true, true, {QStringLiteral("other"), 0, 0}));
     EXPECT_EQ(store.notes()[first].Notiz, QStringLiteral("abc"));

@@ -48,7 +48,7 @@ TEST(NotesJsonExport, ShowsEveryFieldInStoredFormAndTheSideLists)
     store.memos() << "Memo";
     store.textBlocks().add("Baustein");
     store.storageList() << "/tmp/ablage";
-    store.setModified(true);
+    store.reportChange();
 
     const QJsonObject root = QJsonDocument::fromJson(NotesJsonExport(store, {"Hinweis"})).object();
 

@@ -365,19 +365,4 @@ TEST(SessionCaption, NameAndDirectoryAreLoweredInTheirAsciiLettersOnly)
     EXPECT_EQ(session.windowCaption(), "Quillbox! 4.03 - notes.dbqbx in: /home/anna/Ärger");
 }
 
-TEST(SessionModifiedFlag, IsTheStoresFlagAndEveryChangeIsAnnounced)
-{
-    Session session;
-    QList<bool> announced;
-    QObject::connect(&session, &Session::modifiedChanged,
-                     [&announced](bool modified) { announced << modified; });
-    session.markModified();
-    session.markModified();
-    EXPECT_TRUE(session.store().isModified());
-    // A change made in the store directly (the loader does so) is announced with the file change.
-    session.store().setModified(false);
-    session.notifyFileChanged();
-    EXPECT_EQ(announced, QList<bool>({true, false}));
-}
-
 } // namespace

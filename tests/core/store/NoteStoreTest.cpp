@@ -48,7 +48,7 @@ TEST_F(NoteStoreTest, ClosingReleasesTheFileButKeepsTheSortSettings)
     store.createNote();
     store.categories().add({"Arbeit", 0, {}});
     store.setStoredPassword("x");
-    store.setModified(true);
+    store.reportChange();
 
     store.clear();
     EXPECT_TRUE(store.notes().isEmpty());

@@ -1,5 +1,6 @@
 #include "views/CategoryEdits.h"
 #include "app/Clock.h"
+#include "app/Session.h"
 #include "store/NoteStore.h"
 #include "views/CategoryMenuState.h"
 #include "views/CategoryMovePlan.h"
@@ -25,7 +26,7 @@ protected:
         addNote("Tisch", "Arbeitsplatz");
         addNote("Urlaub", "Privat");
         rebuild();
-        store.setModified(false);
+        session.setModified(false);
     }
 
     int addNote(const char *title, const char *category, qint32 deleted = 0)
@@ -67,7 +68,8 @@ protected:
         return at < 0 ? -1 : store.categories().at(at).icon;
     }
 
-    NoteStore store;
+    Session session;
+    NoteStore &store = session.store();
     CategoryTree tree;
     CategoryEdits edits{store};
 };
@@ -155,11 +157,11 @@ TEST_F(CategoryEditsTest, DeletingKeepsTheNotesAndCollectingBringsTheCategoriesB
     EXPECT_EQ(categoriesOfNotes(), (QStringList{"Arbeit", "Arbeit\\Kunden", "Arbeitsplatz", "Privat"}));
 
     // Only live notes count: the paper bin's "Arbeit\Kunden" stays away.
-    store.setModified(false);
+    session.setModified(false);
     EXPECT_EQ(edits.collectFromNotes(), 1);
     EXPECT_TRUE(store.isModified());
     EXPECT_GE(store.categories().indexOf(u"Arbeit"), 0);
-    store.setModified(false);
+    session.setModified(false);
     EXPECT_EQ(edits.collectFromNotes(), 0);
     EXPECT_FALSE(store.isModified());
 }

@@ -1,5 +1,6 @@
 #include "views/PaperBin.h"
 #include "ScriptedInteraction.h"
+#include "app/Session.h"
 #include "store/NoteStore.h"
 #include "views/CategoryNames.h"
 #include "views/NotesOfView.h"
@@ -66,7 +67,8 @@ protected:
         });
     }
 
-    NoteStore store;
+    Session session;
+    NoteStore &store = session.store();
     ScriptedInteraction ui;
     PaperBin bin;
     int askedCount = -1;
@@ -181,7 +183,7 @@ TEST_F(PaperBinFlow, UndoOfANoteThatLeftTheBinDoesNothingAndSaysSo)
     deleteAt(2, false);
     showBin();
     ASSERT_TRUE(PaperBin::restoreCurrent(store));
-    store.setModified(false);
+    session.setModified(false);
     const std::optional<PaperBin::UndoOutcome> undone = bin.undo(store);
     ASSERT_TRUE(undone);
     EXPECT_EQ(undone->message, PaperBinTexts::NotInBinAnyMore);
