@@ -49,10 +49,9 @@ public:
     virtual Qt::KeyboardModifiers keyboardModifiers() const = 0;
 };
 
-// Shows a failure as a warning. A failure without text is a dialog the user cancelled: nothing to
-// say then.
+// Shows a failure as a warning. When the user cancelled there is nothing to say.
 inline void WarnOnFailure(Interaction &ui, const Status &status)
 {
-    if (!status && !status.error().isEmpty())
+    if (!status && !status.isCancelled())
         ui.warn(status.error());
 }

@@ -62,10 +62,8 @@ bool FileCommands::load(const QString &path)
 
 Status FileCommands::save()
 {
-    if (!m_session.hasOpenFile() || m_session.isUntitled()) {
-        const std::optional<Status> saved = saveUnderNewName();
-        return saved ? *saved : Status::failure(QString());
-    }
+    if (!m_session.hasOpenFile() || m_session.isUntitled())
+        return saveUnderNewName();
     Status written = writeTo(m_session.currentFileName());
     if (written)
         m_session.notifyFileChanged();
@@ -74,12 +72,9 @@ Status FileCommands::save()
 
 bool FileCommands::saveAs()
 {
-    const std::optional<Status> saved = saveUnderNewName();
-    if (!saved)
-        return false;
-    if (!*saved)
-        m_interaction.warn(saved->error());
-    return saved->ok();
+    const Status saved = saveUnderNewName();
+    WarnOnFailure(m_interaction, saved);
+    return saved.ok();
 }
 
 bool FileCommands::saveCopy()
@@ -95,10 +90,9 @@ bool FileCommands::saveCopy()
     const Status written = writeTo(*target);
     m_session.setModified(wasModified);
     m_session.store().setUnreadLineCount(unreadLines);
-    if (!written) {
-        m_interaction.warn(written.error());
+    WarnOnFailure(m_interaction, written);
+    if (!written)
         return false;
-    }
     m_session.notifyFileChanged();
     return true;
 }
@@ -201,7 +195,7 @@ bool FileCommands::confirmWritingWithoutUnreadLines()
 Status FileCommands::writeTo(const QString &fileName)
 {
     if (!confirmWritingWithoutUnreadLines())
-        return Status::failure(QString());
+        return Status::cancelled();
     m_hooks.beforeSave();
     const Result<SavedNotesFile> saved = NotesFileSaver(m_session.store()).save(fileName);
     if (!saved)
@@ -243,12 +237,12 @@ std::optional<QString> FileCommands::askTargetName(const QString &caption, const
     }
 }
 
-std::optional<Status> FileCommands::saveUnderNewName()
+Status FileCommands::saveUnderNewName()
 {
     const std::optional<QString> target =
         askTargetName(FileCommandTexts::SaveAsCaption, m_directories.defaultDataDir, true);
     if (!target)
-        return std::nullopt;
+        return Status::cancelled();
     const QString previous = m_session.currentFileName();
     m_session.setCurrentFileName(*target);
     Status written = writeTo(*target);

@@ -52,8 +52,8 @@ public:
     // that nothing can be saved over the file that could not be read.
     bool load(const QString &path);
     // Writes the open file with its daily backup; an untitled collection asks for a name first.
-    // A failure carries the text to show; a failure without text means the user cancelled the name
-    // dialog (nothing to show).
+    // A failure carries the text to show; cancelled when the user closed the name dialog or did not
+    // want lines the loader could not read to be dropped (nothing to show then).
     Status save();
     // Asks for a new name (extension ".dbqbx") and saves under it; false when cancelled or failed.
     bool saveAs();
@@ -89,8 +89,8 @@ public:
     void SaveLastCategory();
 
 private:
-    // Writes the collection to `fileName`: backup, hooks, size, modified flag. Cancelled (a failure
-    // without text) when the user does not want lines the loader could not read to be dropped.
+    // Writes the collection to `fileName`: backup, hooks, size, modified flag. Cancelled when the
+    // user does not want lines the loader could not read to be dropped.
     Status writeTo(const QString &fileName);
     // True when nothing is lost by writing, or the user agrees to write without the lines that the
     // loader could not read.
@@ -99,8 +99,8 @@ private:
     // chosen name the extension ".dbqbx".
     std::optional<QString> askTargetName(const QString &caption, const QString &untitledDirectory,
                                          bool changeExtension);
-    // Save as without showing a write failure; nullopt when cancelled.
-    std::optional<Status> saveUnderNewName();
+    // Save as without showing a write failure.
+    Status saveUnderNewName();
     void resetToClosed();
 
     Session &m_session;

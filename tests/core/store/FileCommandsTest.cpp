@@ -27,8 +27,19 @@ protected:
         ASSERT_TRUE(WriteTestFile(rig.path(name), original));
     }
 
+    // "notes.dbqbx" with a data line the loader cannot read, opened and changed by a new note.
+    void openChangedFileWithAnUnreadLine()
+    {
+        damaged = cp1252Lines({header("40"), FieldNames, "-@Mode:Datensatz", fields({"1", "0", "", "Gut"}),
+                               fields({"kaputt", "0", "", "Verloren"})});
+        ASSERT_TRUE(WriteTestFile(rig.path("notes.dbqbx"), damaged));
+        ASSERT_TRUE(rig.commands.load(rig.path("notes.dbqbx")));
+        rig.addNote("Neu");
+    }
+
     FileCommandsRig rig;
     QByteArray original;
+    QByteArray damaged;
 };
 
 TEST_F(FileCommandsTest, ANewCollectionHoldsTheExampleNoteAndClosesWithoutAQuestion)
@@ -65,7 +76,7 @@ TEST_F(FileCommandsTest, SavingAnUntitledCollectionAsksForANameAndCancellingWrit
     rig.ui.cancelInput();
     const Status saved = rig.commands.save();
     EXPECT_FALSE(saved.ok());
-    EXPECT_TRUE(saved.error().isEmpty()); // nothing to show: the user cancelled
+    EXPECT_TRUE(saved.isCancelled()); // nothing to show: the user cancelled
     ASSERT_EQ(rig.ui.shown().size(), 1u);
     EXPECT_EQ(rig.ui.shown()[0].kind, Kind::SaveFile);
     EXPECT_EQ(rig.ui.lastFileRequest.caption, "Speichern unter");
@@ -185,6 +196,7 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheChangesTheFlagAndTheOpenFile)
         FileSizeLimit diskFull(1000);
         const Status saved = rig.commands.save();
         EXPECT_FALSE(saved.ok());
+        EXPECT_FALSE(saved.isCancelled());
         EXPECT_FALSE(saved.error().isEmpty());
         EXPECT_TRUE(rig.session.isModified());
         EXPECT_FALSE(rig.commands.close()); // Yes: saving fails again, so nothing is closed
@@ -272,12 +284,7 @@ TEST_F(FileCommandsTest, AFileThatFailsToLoadLeavesNothingToSaveOverIt)
 
 TEST_F(FileCommandsTest, AFileWithUnreadLinesIsWrittenOverOnlyWhenTheUserAgrees)
 {
-    const QByteArray damaged =
-        cp1252Lines({header("40"), FieldNames, "-@Mode:Datensatz", fields({"1", "0", "", "Gut"}),
-                     fields({"kaputt", "0", "", "Verloren"})});
-    ASSERT_TRUE(WriteTestFile(rig.path("notes.dbqbx"), damaged));
-    ASSERT_TRUE(rig.commands.load(rig.path("notes.dbqbx")));
-    rig.addNote("Neu");
+    openChangedFileWithAnUnreadLine();
     const QString question =
         "Beim Laden konnte 1 Zeile der Datei nicht gelesen werden. Sie fehlt in der Datei, "
         "wenn Sie jetzt speichern.\r\rTrotzdem speichern?";
@@ -287,7 +294,7 @@ TEST_F(FileCommandsTest, AFileWithUnreadLinesIsWrittenOverOnlyWhenTheUserAgrees)
     rig.ui.answer(Answer::No);
     const Status refused = rig.commands.save();
     EXPECT_FALSE(refused.ok());
-    EXPECT_TRUE(refused.error().isEmpty());
+    EXPECT_TRUE(refused.isCancelled());
     EXPECT_EQ(rig.ui.texts(), QStringList{question});
     EXPECT_EQ(TestFileBytes(rig.path("notes.dbqbx")), damaged);
     EXPECT_TRUE(rig.session.isModified());
@@ -311,6 +318,44 @@ TEST_F(FileCommandsTest, AFileWithUnreadLinesIsWrittenOverOnlyWhenTheUserAgrees)
     ASSERT_TRUE(rig.commands.save().ok());
     EXPECT_TRUE(rig.ui.shown().empty());
 }
+
+struct RefusedSaveCase
+{
+    const char *name;
+    bool (*run)(FileCommands &);
+    const char *targetName; // the name the file chooser answers; none for save
+};
+
+class RefusedSaveTest : public FileCommandsTest, public ::testing::WithParamInterface<RefusedSaveCase>
+{
+};
+
+// Declining to drop the unread lines is the user's choice, not a failure: no (empty) warning follows
+// the question, nothing is written anywhere and the changes stay unsaved under the file's own name.
+TEST_P(RefusedSaveTest, DecliningToDropUnreadLinesWritesNothingAndWarnsOfNothing)
+{
+    openChangedFileWithAnUnreadLine();
+    rig.ui.clear();
+    if (GetParam().targetName)
+        rig.ui.enter(rig.path(GetParam().targetName));
+    rig.ui.answer(Answer::No);
+
+    EXPECT_FALSE(GetParam().run(rig.commands));
+    EXPECT_EQ(rig.ui.shown().back().kind, Kind::Ask);
+    EXPECT_TRUE(rig.ui.scriptUsedUp());
+    EXPECT_EQ(TestFileBytes(rig.path("notes.dbqbx")), damaged);
+    EXPECT_EQ(QDir(rig.dir.path()).entryList({"*.dbqbx"}), QStringList{"notes.dbqbx"});
+    EXPECT_EQ(rig.session.currentFileName(), rig.path("notes.dbqbx"));
+    EXPECT_TRUE(rig.session.isModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, RefusedSaveTest,
+    ::testing::Values(
+        RefusedSaveCase{"Save", [](FileCommands &c) { return c.saveShowingFailure(); }, nullptr},
+        RefusedSaveCase{"SaveAs", [](FileCommands &c) { return c.saveAs(); }, "anders.dbqbx"},
+        RefusedSaveCase{"SaveCopy", [](FileCommands &c) { return c.saveCopy(); }, "kopie.dbqbx"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(FileCommandsTest, OpenStartsInTheDefaultDataDirectoryWhenTheProgramDirectoryIsMissing)
 {
