@@ -6,9 +6,9 @@
 
 // The outcome of an operation that can fail: a value, the German text that says why not, or the
 // news that the user cancelled (a dialog closed, a question answered No) and there is nothing to
-// say.
+// say. Dropping it unread would hide a failure, hence [[nodiscard]].
 template <typename T>
-class Result
+class [[nodiscard]] Result
 {
 public:
     Result(T value) : m_value(std::move(value)) {}
@@ -35,7 +35,7 @@ private:
 
 // Success, the German text that says why not, or cancelled by the user, for operations without a
 // value.
-class Status
+class [[nodiscard]] Status
 {
 public:
     Status() = default;

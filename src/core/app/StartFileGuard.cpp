@@ -26,8 +26,8 @@ bool StartFileGuard::load(const QString &path, const Loader &loader)
     // The settings file reaches the disk before the call returns, so the mark survives whatever
     // ends the program during loading. A settings file that cannot be written cannot hold it:
     // loading goes on unguarded, as it would have without the mark.
-    m_settings.setUnfinishedStartFile(path);
+    (void)m_settings.setUnfinishedStartFile(path);
     const bool loaded = loader(path);
-    m_settings.setUnfinishedStartFile(QString());
+    (void)m_settings.setUnfinishedStartFile(QString());
     return loaded;
 }

@@ -33,8 +33,10 @@ bool FileCommands::load(const QString &path)
     NoteStore &store = m_session.store();
     NotesFileLoader loader(store, m_interaction, m_settings, m_directories.programDataDir);
     const LoadOutcome outcome = loader.load(path);
+    // A settings file that cannot be written stays silent here, as it does everywhere but for the
+    // window placement: the next start merely offers another file.
     if (outcome.rememberAsLastFile)
-        m_settings.setLastFileName(path);
+        (void)m_settings.setLastFileName(path);
     if (outcome.addToReopenList)
         HandleReopenMenu(outcome.currentFileName);
 
@@ -167,7 +169,7 @@ void FileCommands::HandleReopenMenu(const QString &path)
 {
     m_reopenList.add(path);
     // A settings file that cannot be written now gets the list again when the program ends.
-    m_reopenList.save(m_settings);
+    (void)m_reopenList.save(m_settings);
     m_hooks.reopenListChanged();
 }
 
@@ -181,7 +183,8 @@ void FileCommands::SaveLastCategory()
         RecordForClosing(StartViewRecord::parse(m_session.startViewRecord()), m_hooks.selectedCategoryPath(),
                          viewHasEntries ? m_hooks.currentNoteId() : -1);
     m_session.setStartViewRecord(record.format());
-    m_settings.setStartViewRecord(fileName, record.format());
+    // Unwritten, the file merely opens in its previous start view next time.
+    (void)m_settings.setStartViewRecord(fileName, record.format());
 }
 
 bool FileCommands::confirmWritingWithoutUnreadLines()
@@ -251,7 +254,8 @@ Status FileCommands::saveUnderNewName()
         m_session.setCurrentFileName(previous);
         return written;
     }
-    m_settings.setLastFileName(*target);
+    // The file is saved; a settings file that cannot be written only forgets it for the next start.
+    (void)m_settings.setLastFileName(*target);
     m_session.notifyFileChanged();
     return Status();
 }

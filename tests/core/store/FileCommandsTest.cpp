@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, CloseQuestionTest,
 
 TEST_F(FileCommandsTest, AutomaticSavingClosesWithoutAsking)
 {
-    rig.settings.setAutoSave(true);
+    ASSERT_TRUE(rig.settings.setAutoSave(true).ok());
     FileCommands commands(rig.session, rig.ui, rig.settings, rig.directories);
     EXPECT_TRUE(commands.autoSave());
     rig.openSavedFile("notes.dbqbx");
@@ -238,7 +238,7 @@ TEST_F(FileCommandsTest, ClosingRemembersTheStartViewAndForgetsEverythingOfTheFi
 TEST_F(FileCommandsTest, ALoadedFileIsWrittenBackUnchangedWithItsBackup)
 {
     writeFixture("v40-sample.dbqbx", "sample.dbqbx");
-    rig.settings.setStartViewRecord(rig.path("sample.dbqbx"), "#Arbeit##");
+    ASSERT_TRUE(rig.settings.setStartViewRecord(rig.path("sample.dbqbx"), "#Arbeit##").ok());
     ASSERT_TRUE(rig.commands.load(rig.path("sample.dbqbx")));
     EXPECT_TRUE(rig.ui.shown().empty());
     EXPECT_EQ(rig.session.currentFileName(), rig.path("sample.dbqbx"));

@@ -209,10 +209,13 @@ TEST(FilterListTest, ReadsOlderFiltersFromTheSettingsSkippingEmptyOnes)
     AppSettings app(dir.filePath(QStringLiteral("q.ini")));
     SettingsFile &settings = app.file();
     EXPECT_TRUE(app.legacyFilters().isEmpty());
-    settings.writeInt(QStringLiteral("Filter"), QStringLiteral("NrOf"), 3);
-    settings.writeString(QStringLiteral("Filter"), QStringLiteral("Fil1"), QStringLiteral("a|"));
-    settings.writeString(QStringLiteral("Filter"), QStringLiteral("Fil3"), QStringLiteral("c|"));
-    settings.writeString(QStringLiteral("Filter"), QStringLiteral("Fil4"), QStringLiteral("d|"));
+    ASSERT_TRUE(settings.writeInt(QStringLiteral("Filter"), QStringLiteral("NrOf"), 3).ok());
+    ASSERT_TRUE(
+        settings.writeString(QStringLiteral("Filter"), QStringLiteral("Fil1"), QStringLiteral("a|")).ok());
+    ASSERT_TRUE(
+        settings.writeString(QStringLiteral("Filter"), QStringLiteral("Fil3"), QStringLiteral("c|")).ok());
+    ASSERT_TRUE(
+        settings.writeString(QStringLiteral("Filter"), QStringLiteral("Fil4"), QStringLiteral("d|")).ok());
     EXPECT_EQ(app.legacyFilters(), (QStringList{"a|", "c|"}));
 }
 

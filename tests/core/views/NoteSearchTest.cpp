@@ -285,8 +285,10 @@ TEST(NoteSearchHistoryTest, ReadsNineteenWritesTwentyOneNewestFirst)
     EXPECT_EQ(read.count(QStringLiteral("t5")), 1);
 
     // Reading stops at the first gap.
-    settings.writeString(QStringLiteral("Replace"), QStringLiteral("Entry0"), QStringLiteral("a"));
-    settings.writeString(QStringLiteral("Replace"), QStringLiteral("Entry2"), QStringLiteral("c"));
+    ASSERT_TRUE(
+        settings.writeString(QStringLiteral("Replace"), QStringLiteral("Entry0"), QStringLiteral("a")).ok());
+    ASSERT_TRUE(
+        settings.writeString(QStringLiteral("Replace"), QStringLiteral("Entry2"), QStringLiteral("c")).ok());
     EXPECT_EQ(NoteSearchHistory::read(settings, NoteSearchHistory::ReplaceSection), QStringList{"a"});
 }
 
