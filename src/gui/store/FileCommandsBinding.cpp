@@ -3,7 +3,6 @@
 #include "StoreDialogTexts.h"
 #include "app/FormatFileSize.h"
 #include "app/MainMenu.h"
-#include "app/MainWindowLayout.h"
 #include "app/ReopenList.h"
 #include "app/Session.h"
 #include "store/FileCommands.h"
@@ -14,16 +13,15 @@
 #include <QToolButton>
 #include <QWidget>
 
-FileCommandsBinding::FileCommandsBinding(QWidget &window, MainMenu &menu, MainWindowLayout &controls,
+FileCommandsBinding::FileCommandsBinding(QWidget &window, MainMenu &menu,
                                          Session &session, FileCommands &commands,
                                          PasswordProtection &protection, Interaction &ui,
                                          ModalRunner runModal)
-    : m_window(window), m_menu(menu), m_controls(controls), m_session(session), m_commands(commands),
+    : m_window(window), m_menu(menu), m_session(session), m_commands(commands),
       m_protection(protection), m_ui(ui), m_runModal(std::move(runModal))
 {
     connectCommands();
     connect(&m_session, &Session::fileChanged, this, &FileCommandsBinding::showFileState);
-    m_controls.bnAutoSave->setChecked(m_commands.autoSave());
     buildReopenMenu();
     showFileState();
 }
@@ -62,13 +60,7 @@ void FileCommandsBinding::buildReopenMenu()
 
 void FileCommandsBinding::showFileState()
 {
-    const bool open = m_session.hasOpenFile();
-    const NoteStore &store = m_session.store();
     m_window.setWindowTitle(m_session.windowCaption());
-    // A new collection has no file on disk yet, so it has no size either.
-    m_controls.pnSize->setText(open && !m_session.isUntitled() ? FormatFileSize(m_session.fileSize())
-                                                               : StoreDialogTexts::ClosedFileSize);
-    m_controls.Image1->setVisible(store.hasPassword());
 }
 
 void FileCommandsBinding::mnu_FileNewClick()

@@ -12,17 +12,15 @@ class MainMenu;
 class PasswordProtection;
 class QWidget;
 class Session;
-struct MainWindowLayout;
 
-// Puts the "Datei" menu's commands, the save buttons and the file properties on the main window,
-// and keeps what the window shows of the open file in step with the session: the caption, the size
-// panel, the lock picture, the privacy button and the reopen menu.
+// Gives the "Datei" menu's commands, the save buttons and the file properties their handlers, and
+// keeps the window's caption and the reopen menu in step with the session.
 class FileCommandsBinding : public QObject
 {
     Q_OBJECT
 
 public:
-    FileCommandsBinding(QWidget &window, MainMenu &menu, MainWindowLayout &controls, Session &session,
+    FileCommandsBinding(QWidget &window, MainMenu &menu, Session &session,
                         FileCommands &commands, PasswordProtection &protection, Interaction &ui,
                         ModalRunner runModal);
 
@@ -53,7 +51,6 @@ private:
 
     QWidget &m_window;
     MainMenu &m_menu;
-    MainWindowLayout &m_controls;
     Session &m_session;
     FileCommands &m_commands;
     PasswordProtection &m_protection;
