@@ -17,6 +17,7 @@
 #include "app/WindowPlacement.h"
 #include "output/OpenDocument.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -49,9 +50,6 @@ const QString ReadMeFile = QStringLiteral("liesmich.txt");
 const QString HelpDirectory = QStringLiteral("html/");
 const QString HelpContents = QStringLiteral("Index.htm");
 const QString HelpService = QStringLiteral("Service_und_Software.htm");
-// The widest texts of the grids' date columns.
-const QString NoteDateSample = QStringLiteral(" AA.AA.AAAA  ");
-const QString FileDateSample = QStringLiteral("22.02.2000 AAA");
 // A status bar hint is set off from the bar's edge.
 const QString HintIndent = QStringLiteral("   ");
 
@@ -60,11 +58,6 @@ constexpr int TimerInterval = 500;
 // Rows of the note list: taller with cell lines and the large font.
 constexpr int RowHeight = 20;
 constexpr int TallRowHeight = 22;
-// The type column of the file grid keeps its designed width; the name column never vanishes.
-constexpr int FileTypeColumnWidth = 50;
-constexpr int MinimumNameColumnWidth = 10;
-
-enum FileColumn { FileName, FileType, FileDirectory, FileDate };
 
 } // namespace
 
@@ -77,11 +70,13 @@ Tfrm_Main::Tfrm_Main(Interaction &ui, AppSettings &settings, const Directories &
                      QWidget *parent)
     : QMainWindow(parent), m_ui(ui), m_settings(settings), m_directories(directories),
       m_fileCommands(m_session, m_ui, m_settings, m_directories, fileCommandHooks()),
-      m_fileBinding(*this, m_menu, m_controls, m_session, m_fileCommands, m_passwordProtection, m_ui,
-                    m_runModal),
+      m_statusBar(new StatusBar(m_session)),
+      m_fileBinding(*this, m_menu, m_session, m_fileCommands, m_passwordProtection, m_ui, m_runModal),
       m_trayIcon(new QSystemTrayIcon(this)), timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("frm_Main"));
+    setStatusBar(m_statusBar);
+    placePanels();
     connectCommands();
 
     m_trayIcon->setObjectName(QStringLiteral("trayIcon"));
@@ -152,7 +147,7 @@ NoteCommandHooks Tfrm_Main::noteCommandHooks()
         // The note joined the view already; the list takes over the view's new row count.
         m_noteList.showView(m_categoryPanel.selectedCategoryPath());
         m_noteList.showNoteAt(index);
-        m_controls.sgNames->setFocus();
+        m_noteList.focusList();
     };
     hooks.startTitleEdit = [this](bool newNote) {
         m_noteList.editTitle(newNote ? TitleEditKind::NewNote : TitleEditKind::ExistingNote);
@@ -189,6 +184,67 @@ void Tfrm_Main::refreshViewKeepingNote()
     m_noteList.showNoteWithId(id);
 }
 
+void Tfrm_Main::placePanels()
+{
+    m_controls.place(m_categoryPanel.widget(), m_noteList.widget(), m_editor.notePage(), m_fileGrid.filePage());
+    m_categoryPanel.addToButtonRow(m_privacy.privacySwitch());
+    m_editor.addToStatusRow(m_privacy.noteSwitch());
+    m_noteList.setInfoPanel(m_resultDisplay.widget());
+    m_splitterHandleWidth = m_controls.Splitter2->handleWidth();
+    m_controls.bnAutoSave->setChecked(m_fileCommands.autoSave());
+
+    connect(&m_noteList, &NoteListPanel::statusTextsChanged, m_statusBar, &StatusBar::showNoteListState);
+    connect(&m_noteList, &NoteListPanel::markedCountChanged, m_statusBar, &StatusBar::showMarkedCount);
+    connect(&m_noteList, &NoteListPanel::markedCountCleared, m_statusBar, &StatusBar::clearMarkedCount);
+    connect(&m_resultDisplay, &ResultDisplay::shownChanged, &m_noteList, &NoteListPanel::setFilterShown);
+    connect(&m_privacy, &PrivacyScreen::coveringChanged, &m_editor, &EditorPanel::setCovered);
+    connect(&m_categoryPanel, &CategoryPanel::catchIntoOneNoteToggled, &m_clipboardCapture,
+            &ClipboardCapture::sbCatchOneClick);
+    connect(&m_clipboardCapture, &ClipboardCapture::oneNoteModeChanged, &m_categoryPanel,
+            &CategoryPanel::showCatchIntoOneNote);
+}
+
+void Tfrm_Main::focusNoteList()
+{
+    if (isVisible())
+        m_noteList.focusList();
+}
+
+void Tfrm_Main::showNotePage()
+{
+    m_controls.pc1->setCurrentWidget(m_editor.notePage());
+}
+
+void Tfrm_Main::editNoteText()
+{
+    showNotePage();
+    m_editor.focusEditor();
+}
+
+void Tfrm_Main::restartSearch(bool keepText, bool takeFocus)
+{
+    m_noteList.restartSearch(keepText, takeFocus);
+}
+
+void Tfrm_Main::searchFor(const QString &title)
+{
+    m_noteList.searchFor(title);
+}
+
+void Tfrm_Main::toggleEnlargedView()
+{
+    m_enlarged = !m_enlarged;
+    // The tree stays in view but cannot change the note under the editor.
+    m_noteList.setEnlarged(m_enlarged);
+    m_categoryPanel.setTreeLocked(m_enlarged);
+    const int handleWidth = m_enlarged ? 0 : m_splitterHandleWidth;
+    m_controls.Splitter1->setHandleWidth(handleWidth);
+    m_controls.Splitter2->setHandleWidth(handleWidth);
+    m_menu.action(Command::mnu_Zoom)->setChecked(m_enlarged);
+    if (m_controls.pc1->currentWidget() == m_editor.notePage())
+        m_editor.focusEditor();
+}
+
 void Tfrm_Main::connectCommands()
 {
     for (const auto &[command, button] : m_controls.toolbarCommands)
@@ -197,6 +253,7 @@ void Tfrm_Main::connectCommands()
         QToolButton *button = m_controls.bnFilter;
         m_filterCommands.bnFilterMouseUp(button->mapToGlobal(QPoint(0, button->height())));
     });
+    m_menu.bind(Command::mnu_Zoom, this, &Tfrm_Main::toggleEnlargedView);
     m_menu.bind(Command::MNU_Beenden, this, [this] { close(); });
     m_menu.bind(Command::mnu_EndProg, this, [this] { close(); });
     m_menu.bind(Command::mnu_ShowProg, this, &Tfrm_Main::mnu_ShowProgClick);
@@ -208,10 +265,6 @@ void Tfrm_Main::connectCommands()
     m_menu.bind(Command::mnu_SErvice, this, &Tfrm_Main::mnu_SErviceClick);
     m_menu.bind(Command::mnu_HilfeInfo, this, &Tfrm_Main::mnu_HilfeInfoClick);
 
-    // The grids' columns follow the grids' widths, whatever changed them: the window's size, a
-    // splitter (Splitter2Moved) or a panel shown or hidden beside them.
-    m_controls.sgNames->viewport()->installEventFilter(this);
-    m_controls.sgFiles->viewport()->installEventFilter(this);
     connect(&m_categoryPanel, &CategoryPanel::viewChanged, &m_noteList, &NoteListPanel::showView);
     connect(&m_noteList, &NoteListPanel::sortFieldChanged, &m_categoryPanel, &CategoryPanel::TVKatChange);
     connect(&m_noteList, &NoteListPanel::sortFieldChanged, this, &Tfrm_Main::showSearchHint);
@@ -223,7 +276,7 @@ void Tfrm_Main::connectCommands()
     connect(&m_noteList, &NoteListPanel::currentNoteShown, &m_editor, &EditorPanel::showNote);
     connect(&m_noteList, &NoteListPanel::currentNoteShown, &m_privacy, &PrivacyScreen::showNote);
     connect(&m_noteList, &NoteListPanel::newNoteRequested, &m_noteCommands, &NoteCommands::newNote);
-    connect(&m_noteList, &NoteListPanel::newNoteTitled, m_controls.memo1, qOverload<>(&QWidget::setFocus));
+    connect(&m_noteList, &NoteListPanel::newNoteTitled, &m_editor, &EditorPanel::focusEditor);
     connect(&m_noteList, &NoteListPanel::goToCategoryRequested, &m_categoryPanel, &CategoryPanel::goToCategoryOf);
     bindNoteListPopup();
 
@@ -235,7 +288,6 @@ void Tfrm_Main::connectCommands()
             &ClipboardCapture::startFromTree);
 
     connect(&m_editor, &EditorPanel::noteTextChanged, this, &Tfrm_Main::showCurrentNoteChanged);
-    m_editor.bindMenu(m_menu);
     m_noteCommands.bindMenu(m_menu);
     m_clipboardCapture.bindMenu(m_menu);
     m_searchCommands.bindMenu(m_menu);
@@ -245,14 +297,11 @@ void Tfrm_Main::connectCommands()
     m_privacy.showNotice = [this](const QString &text, const QString &key) { showProgramNotice(text, key); };
     connect(&m_privacy, &PrivacyScreen::noteFlagChanged, this, &Tfrm_Main::showCurrentNoteChanged);
     m_fileBinding.selectedCategoryName = [this] { return m_categoryPanel.selectedCategoryPath(); };
-    connect(m_controls.pnDataSplitter, &QSplitter::splitterMoved, this,
-            [this] { m_noteListHeight = m_controls.pnDataSplitter->sizes().value(0); });
 }
 
 void Tfrm_Main::showCurrentNoteChanged()
 {
-    m_controls.sgNames->viewport()->update();
-    m_noteList.UpdateStatusPanels();
+    m_noteList.refreshCurrentRow();
 }
 
 void Tfrm_Main::bindNoteListPopup()
@@ -299,7 +348,7 @@ void Tfrm_Main::FormCreate()
 void Tfrm_Main::showSearchHint()
 {
     // The incremental search looks at the field the list is sorted by.
-    SetHint(m_controls.txtSuchen, SearchHint.arg(m_session.store().sortField()));
+    m_noteList.setSearchHint(SearchHint.arg(m_session.store().sortField()));
 }
 
 void Tfrm_Main::readViewSettings()
@@ -309,17 +358,14 @@ void Tfrm_Main::readViewSettings()
     // The store sorts the views, so it keeps the sort settings while the program runs.
     m_session.store().setSortField(m_settings.sortField());
     m_session.store().setTextSortDown(m_settings.textSortDown());
-    m_view.fileSortColumn = m_settings.fileSortColumn();
-    m_view.fileSortDown = m_settings.fileSortDown();
-    m_view.fileGridHeight = m_settings.fileGridHeight();
+    m_fileGrid.readSettings(m_settings);
     m_view.pictureListWidth = m_settings.pictureListWidth();
     m_view.showAllInNode = m_settings.showAllInNode();
     m_view.memoFontSize = m_settings.memoFontSize();
     m_view.fileTabs = m_settings.fileTabs();
-    m_noteListHeight = m_settings.noteListHeight();
+    m_noteList.setListHeight(m_settings.noteListHeight());
     m_clipboardCapture.setOneNoteMode(m_settings.catchToOne());
     m_editor.setEditorFont(QFont(m_settings.standardFontName(), m_view.memoFontSize));
-    m_controls.sgFiles->setColumnWidth(FileDirectory, m_settings.fileGridDirectoryWidth());
 }
 
 void Tfrm_Main::applySplitterPositions()
@@ -365,12 +411,7 @@ void Tfrm_Main::openStartFile()
 
 void Tfrm_Main::applyNoteListHeight()
 {
-    const int dataHeight = m_controls.pnData->height();
-    if (m_noteListHeight == 0)
-        m_noteListHeight = std::max(1, dataHeight / 2 - 80);
-    QSplitter *splitter = m_controls.pnDataSplitter;
-    splitter->setSizes(
-        {m_noteListHeight, std::max(1, dataHeight - m_noteListHeight - splitter->handleWidth())});
+    m_noteList.applyListHeight();
 }
 
 void Tfrm_Main::timer1Timer()
@@ -406,37 +447,12 @@ void Tfrm_Main::showEvent(QShowEvent *event)
 
 void Tfrm_Main::FormShow()
 {
-    m_controls.sgNames->setShowGrid(m_view.showGridLines);
-    m_controls.sgNames->verticalHeader()->setDefaultSectionSize(
-        m_view.showGridLines && m_view.largeFont ? TallRowHeight : RowHeight);
+    m_noteList.setGridLines(m_view.showGridLines,
+                            m_view.showGridLines && m_view.largeFont ? TallRowHeight : RowHeight);
     m_noteList.setDisplayOptions(
         {m_settings.showGridColor(), m_settings.boldFont(), m_view.showGridLines && m_view.largeFont});
-    if (m_controls.txtSuchen->isVisible() && m_controls.txtSuchen->isEnabled())
-        m_controls.txtSuchen->setFocus();
+    m_noteList.focusSearchField();
     LoadWindowPlacement(this, m_settings.file(), PlacementKey, true);
-}
-
-bool Tfrm_Main::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Resize &&
-        (watched == m_controls.sgNames->viewport() || watched == m_controls.sgFiles->viewport()))
-        FormResize();
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void Tfrm_Main::FormResize()
-{
-    QTableView *notes = m_controls.sgNames;
-    const int noteDateWidth = m_controls.hc1->fontMetrics().horizontalAdvance(NoteDateSample);
-    notes->setColumnWidth(1, noteDateWidth);
-    notes->setColumnWidth(0, std::max(MinimumNameColumnWidth, notes->viewport()->width() - noteDateWidth));
-
-    QTableWidget *files = m_controls.sgFiles;
-    const int fileDateWidth = files->horizontalHeader()->fontMetrics().horizontalAdvance(FileDateSample);
-    files->setColumnWidth(FileType, FileTypeColumnWidth);
-    files->setColumnWidth(FileDate, fileDateWidth);
-    const int others = FileTypeColumnWidth + files->columnWidth(FileDirectory) + fileDateWidth;
-    files->setColumnWidth(FileName, std::max(MinimumNameColumnWidth, files->viewport()->width() - others));
 }
 
 void Tfrm_Main::closeEvent(QCloseEvent *event)
@@ -470,21 +486,18 @@ void Tfrm_Main::writeViewSettings()
     // Only the placement reports an unwritable settings file, once; the other values follow it
     // into the same file.
     SaveWindowPlacement(this, m_settings.file(), PlacementKey, m_ui);
-    m_settings.setFileGridDirectoryWidth(m_controls.sgFiles->columnWidth(FileDirectory));
+    m_fileGrid.writeSettings(m_settings);
     m_settings.setSortField(m_session.store().sortField());
     m_settings.setPictureListWidth(m_view.pictureListWidth);
-    m_settings.setNoteListHeight(m_noteListHeight);
-    m_settings.setCategoryPanelWidth(m_controls.Panel1->width());
-    m_settings.setListPanelWidth(m_controls.pnListBack->width());
-    m_settings.setFileGridHeight(m_view.fileGridHeight);
+    m_settings.setNoteListHeight(m_noteList.listHeight());
+    m_settings.setCategoryPanelWidth(m_categoryPanel.widget()->width());
+    m_settings.setListPanelWidth(m_noteList.widget()->width());
     // [Start] LastAdrID names the current note, when the list has one.
     if (const int currentId = m_noteList.currentNoteId(); currentId >= 0)
         m_settings.setLastNoteId(currentId);
     m_settings.setLastFileName(m_settings.lastFileName(m_lastFileName));
-    m_settings.setFileSortColumn(m_view.fileSortColumn);
-    m_settings.setFileSortDown(m_view.fileSortDown);
     m_settings.setTextSortDown(m_session.store().textSortDown());
-    m_settings.setCatchToOne(m_controls.sbCatchOne->isChecked());
+    m_settings.setCatchToOne(m_clipboardCapture.oneNoteMode());
     m_settings.setShowAllInNode(m_view.showAllInNode);
     m_settings.setMemoFontSize(m_view.memoFontSize);
     m_fileCommands.reopenList().save(m_settings);

@@ -3,6 +3,9 @@
 #include "MainMenu.h"
 #include "MainWindowLayout.h"
 #include "QtInteraction.h"
+#include "StatusBar.h"
+#include "WindowRequests.h"
+#include "attachments/FileGridPanel.h"
 #include "app/AppSettings.h"
 #include "app/Session.h"
 #include "editing/ClipboardCapture.h"
@@ -14,7 +17,6 @@
 #include "store/PasswordProtection.h"
 #include "views/CategoryPanel.h"
 #include "views/FilterCommands.h"
-#include "views/IncrementalSearch.h"
 #include "views/KeywordCommand.h"
 #include "views/NoteListPanel.h"
 #include "views/PaperBinCommands.h"
@@ -34,7 +36,7 @@ struct Directories;
 // The main window "frm_Main": the frame that the category tree, the note list and the note pages
 // live in, its menus, the start (which file to open, where to stand) and the close (ask to save,
 // remember the window and view settings).
-class Tfrm_Main : public QMainWindow
+class Tfrm_Main : public QMainWindow, private WindowRequests
 {
     Q_OBJECT
 
@@ -61,14 +63,24 @@ public:
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void FormCreate();
     void FormShow();
-    void FormResize();
     bool FormCloseQuery();
+
+    // What the panels ask of the window.
+    void focusNoteList() override;
+    void showNotePage() override;
+    void editNoteText() override;
+    void restartSearch(bool keepText, bool takeFocus) override;
+    void searchFor(const QString &title) override;
+    QWidget &dialogParent() override { return *this; }
+
+    void placePanels();
+    // The enlarged view of the menu "&Ansicht": the note list gives its room to the pages.
+    void toggleEnlargedView();
 
     void readViewSettings();
     void applySplitterPositions();
@@ -105,9 +117,7 @@ private:
     {
         bool showGridLines = false;
         bool largeFont = false;
-        int fileSortColumn = 0;
-        bool fileSortDown = true;
-        int fileGridHeight = 0;
+        // The picture page's, until it has a panel of its own.
         int pictureListWidth = 0;
         bool showAllInNode = true;
         int memoFontSize = 8;
@@ -124,6 +134,7 @@ private:
     FileCommands m_fileCommands;
     PasswordProtection m_passwordProtection{m_session, m_ui, m_fileCommands};
     MainWindowLayout m_controls{*this};
+    StatusBar *m_statusBar;
     MainMenu m_menu{*this};
     FileCommandsBinding m_fileBinding;
     QSystemTrayIcon *m_trayIcon;
@@ -131,28 +142,29 @@ private:
 
     ViewSettings m_view;
     QVector<QIcon> m_categoryIcons;
-    CategoryPanel m_categoryPanel{m_controls, m_session, m_categoryIcons, m_ui, categoryPanelHooks()};
-    NoteListPanel m_noteList{m_controls, m_session, m_categoryIcons};
-    EditorPanel m_editor{m_controls, m_session, m_ui};
-    PrivacyScreen m_privacy{m_controls, m_session, m_ui};
-    NoteCommands m_noteCommands{m_controls, m_session,          m_ui,       m_editor,
-                                m_privacy,  noteCommandHooks(), m_runModal, settingsFilePath()};
-    ClipboardCapture m_clipboardCapture{m_controls, m_session, m_settings, noteCommandHooks()};
-    IncrementalSearch m_incrementalSearch{m_controls, m_session, m_noteList};
-    ResultDisplay m_resultDisplay{m_controls, m_categoryPanel};
+    CategoryPanel m_categoryPanel{m_session, m_categoryIcons, m_ui, *this, categoryPanelHooks()};
+    NoteListPanel m_noteList{m_session, m_categoryIcons};
+    EditorPanel m_editor{*this, m_session, m_ui};
+    FileGridPanel m_fileGrid;
+    PrivacyScreen m_privacy{*m_controls.pc1, m_editor, m_session, m_ui};
+    NoteCommands m_noteCommands{*this,     m_session,          m_ui,       m_editor,
+                                m_privacy, noteCommandHooks(), m_runModal, settingsFilePath()};
+    ClipboardCapture m_clipboardCapture{m_session, m_settings, noteCommandHooks()};
+    ResultDisplay m_resultDisplay{m_categoryPanel};
     SearchCommands m_searchCommands{
-        m_session, m_settings, m_ui, m_runModal, m_controls, m_noteList, m_resultDisplay, [this] {
+        m_session, m_settings, m_ui, m_runModal, *this, m_noteList, m_resultDisplay, [this] {
             return m_view.showAllInNode;
         }};
-    FilterCommands m_filterCommands{m_session,  m_settings,      m_ui,           m_runModal, m_controls,
+    FilterCommands m_filterCommands{m_session,  m_settings,      m_ui,           m_runModal, *this,
                                     m_noteList, m_categoryPanel, m_resultDisplay};
-    PaperBinCommands m_paperBinCommands{m_session,       m_ui,           m_runModal, m_controls, m_noteList,
+    PaperBinCommands m_paperBinCommands{m_session,       m_ui,           m_runModal, *this, m_noteList,
                                         m_categoryPanel, m_resultDisplay};
-    KeywordCommand m_keywordCommand{m_session, m_settings.file(), m_ui, m_runModal, m_controls};
+    KeywordCommand m_keywordCommand{m_session, m_settings.file(), m_ui, m_runModal, m_editor};
     // The filter named by the file's start view, applied once the loaded file is shown.
     QString m_pendingStartFilter;
     // The last file name as found at the start; loading and saving under a new name keep the
     // setting itself up to date.
     QString m_lastFileName;
-    int m_noteListHeight = 0;
+    bool m_enlarged = false;
+    int m_splitterHandleWidth = 0;
 };

@@ -3,7 +3,6 @@
 #include "app/AppSettings.h"
 #include "app/Hints.h"
 #include "app/MainMenu.h"
-#include "app/MainWindowLayout.h"
 #include "app/Session.h"
 #include "editing/EditingTexts.h"
 
@@ -29,11 +28,10 @@ std::optional<QString> clipboardText()
 
 } // namespace
 
-ClipboardCapture::ClipboardCapture(MainWindowLayout &controls, Session &session, AppSettings &settings,
+ClipboardCapture::ClipboardCapture(Session &session, AppSettings &settings,
                                    NoteCommandHooks hooks, QObject *parent)
-    : QObject(parent), m_controls(controls), m_session(session), m_settings(settings), m_hooks(std::move(hooks))
+    : QObject(parent), m_session(session), m_settings(settings), m_hooks(std::move(hooks))
 {
-    connect(m_controls.sbCatchOne, &QToolButton::clicked, this, &ClipboardCapture::sbCatchOneClick);
     // The note of the latest capture belongs to the file it was made in.
     connect(&m_session, &Session::fileClosed, this, [this] { m_watch.forgetCaptureNote(); });
     connect(&m_session, &Session::fileChanged, this, [this] { m_watch.forgetCaptureNote(); });
@@ -72,8 +70,8 @@ void ClipboardCapture::startWatching(const std::optional<QString> &chosenCategor
 
 void ClipboardCapture::setOneNoteMode(bool on)
 {
-    m_controls.sbCatchOne->setChecked(on);
-    SetHint(m_controls.sbCatchOne, on ? EditingTexts::CatchIntoOneNote : EditingTexts::CatchIntoSeveralNotes);
+    m_oneNote = on;
+    emit oneNoteModeChanged(on, on ? EditingTexts::CatchIntoOneNote : EditingTexts::CatchIntoSeveralNotes);
 }
 
 void ClipboardCapture::sbCatchOneClick(bool down)
@@ -86,8 +84,7 @@ bool ClipboardCapture::watchClipboard()
 {
     if (!m_session.hasOpenFile())
         return false;
-    // The button holds the mode: the options dialog and the user both set it there.
-    m_watch.setOneNoteMode(m_controls.sbCatchOne->isChecked());
+    m_watch.setOneNoteMode(m_oneNote);
     const std::optional<ClipboardWatch::Capture> captured = m_watch.poll(clipboardText(), m_session.store());
     if (!captured)
         return false;

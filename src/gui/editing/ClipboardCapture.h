@@ -8,7 +8,6 @@
 class AppSettings;
 class MainMenu;
 class Session;
-struct MainWindowLayout;
 
 // The clipboard capture on the desktop: started from the menus, it minimizes the window and turns
 // every text copied anywhere into a note, looked for on each tick of the main window's timer.
@@ -17,8 +16,7 @@ class ClipboardCapture : public QObject
     Q_OBJECT
 
 public:
-    ClipboardCapture(MainWindowLayout &controls, Session &session, AppSettings &settings,
-                     NoteCommandHooks hooks, QObject *parent = nullptr);
+    ClipboardCapture(Session &session, AppSettings &settings, NoteCommandHooks hooks, QObject *parent = nullptr);
 
     // "Neu nach Änderung der &Zwischenablage" and the tray's "&Einfangen aus Zwischenablage".
     void bindMenu(MainMenu &menu);
@@ -30,20 +28,25 @@ public:
     void startFromTray();
     // The user switched one-note mode: the hint follows and the program notice explains the button.
     void sbCatchOneClick(bool down);
-    // One-note mode as the settings have it: button state and hint, no notice.
+    // One-note mode as the settings have it: the switch shows it (oneNoteModeChanged), no notice.
     void setOneNoteMode(bool on);
+    bool oneNoteMode() const { return m_oneNote; }
 
     // The clipboard watch of timer1's tick: true when a text was captured.
     bool watchClipboard();
 
     const ClipboardWatch &watch() const { return m_watch; }
 
+signals:
+    // The switch for one-note mode shows `on` with this hint.
+    void oneNoteModeChanged(bool on, const QString &hint);
+
 private:
     void startWatching(const std::optional<QString> &chosenCategory);
 
-    MainWindowLayout &m_controls;
     Session &m_session;
     AppSettings &m_settings;
     NoteCommandHooks m_hooks;
     ClipboardWatch m_watch;
+    bool m_oneNote = false;
 };

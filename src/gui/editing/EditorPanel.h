@@ -7,25 +7,40 @@
 #include <QObject>
 
 class Interaction;
-class MainMenu;
 class NoteSearchDialog;
-class QAction;
+class QBoxLayout;
+class QFrame;
+class QLabel;
 class QMenu;
+class QPlainTextEdit;
+class QToolButton;
+class QWidget;
 class Session;
-struct MainWindowLayout;
 
-// The note editor `memo1` on the page "Notiz" with its format bar, status line, context menu and
-// find and replace dialogs. Every change of the text goes into the shown note at once; undo and
+// The page "Notiz" `TabNotiz`: the note editor `memo1` with its format bar, keyword label, status
+// line, context menu and find and replace dialogs. Every change of the text goes into the shown note at once; undo and
 // redo restore whole-text snapshots of it.
 class EditorPanel : public QObject
 {
     Q_OBJECT
 
 public:
-    EditorPanel(MainWindowLayout &controls, Session &session, Interaction &ui, QObject *parent = nullptr);
+    // The find and replace dialogs belong to `window`.
+    EditorPanel(QWidget &window, Session &session, Interaction &ui, QObject *parent = nullptr);
 
-    // The enlarged view of the menu "&Ansicht".
-    void bindMenu(MainMenu &menu);
+    // The page, to be put into the window's page control.
+    QWidget *notePage() const { return TabNotiz; }
+    // A switch of another part at the right end of the status line.
+    void addToStatusRow(QWidget *widget);
+    // The keyword label's text.
+    void showKeywords(const QString &text);
+    // While the privacy screen covers the page, nothing may be inserted or marked.
+    void setCovered(bool covered);
+    // The text the editor holds; the selected part of it, or all when nothing is selected.
+    QString text() const;
+    QString selectedOrWholeText() const;
+    // The editor takes the focus, when it can.
+    void focusEditor();
     // The font chosen in the options, applied whenever a note is shown.
     void setEditorFont(const QFont &font);
 
@@ -49,9 +64,9 @@ public:
     NoteSearchDialog &findDialog() { return *FindDialog1; }
     NoteSearchDialog &replaceDialog() { return *ReplaceDialog1; }
 
-    void toggleEnlargedView();
-
 signals:
+    // The keyword label was clicked.
+    void keywordsClicked();
     // The shown note's text was changed: the note list shows it anew, a memo of it follows.
     void noteTextChanged(int index);
 
@@ -59,13 +74,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWidget *buildNotePage();
+    QFrame *buildFormatBar();
     void connectControls();
     void buildContextMenu();
     void memo1Change();
     void restore(const UndoHistory::Snapshot &snapshot);
     void noteChanged();
     void showStoredText();
-    void focusEditor();
     // Our own commands change the text as the user would; their changes are stored like typing.
     void insertAsUser(const QString &text);
     void select(int start, int length);
@@ -78,22 +94,36 @@ private:
     void copyAll();
     void deleteSelection();
     bool editorActive() const;
-    bool privacyPanelShown() const;
 
-    MainWindowLayout &m_controls;
     Session &m_session;
     Interaction &m_ui;
+    // Made by buildNotePage, which TabNotiz's initialisation runs: no initialisers of their own.
+    QPlainTextEdit *memo1;
+    QToolButton *bnCut;
+    QToolButton *bnCopy;
+    QToolButton *bnPaste;
+    QToolButton *bnUndo;
+    QToolButton *bnRedo;
+    QToolButton *bnDate;
+    QToolButton *bnTime;
+    QToolButton *bnFindText;
+    QToolButton *bnReplaceText;
+    QToolButton *bnMarkAll;
+    QToolButton *sTextbau;
+    QToolButton *bnPrintOne;
+    QLabel *pnSchlagwort;
+    QLabel *lbMemoPos;
+    QBoxLayout *m_statusRow;
+    QWidget *TabNotiz;
     EditorChanges m_changes;
     NoteSearchDialog *FindDialog1;
     NoteSearchDialog *ReplaceDialog1;
     QMenu *rtfPop;
-    QAction *m_zoomAction = nullptr;
     QFont m_font;
     int m_shownNote = -1;
     bool m_editorFocus = false;
     bool m_loading = false;
-    bool m_enlarged = false;
+    bool m_covered = false;
     // The replace dialog's last Find hit; a replacement needs one.
     bool m_found = false;
-    int m_splitterHandleWidth = 0;
 };

@@ -8,7 +8,7 @@
 #include "app/FileOperations.h"
 #include "app/GermanDates.h"
 #include "app/MainMenu.h"
-#include "app/MainWindowLayout.h"
+#include "app/WindowRequests.h"
 #include "app/Session.h"
 #include "editing/EditingTexts.h"
 #include "editing/NoteCreation.h"
@@ -24,10 +24,10 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-NoteCommands::NoteCommands(MainWindowLayout &controls, Session &session, Interaction &ui, EditorPanel &editor,
+NoteCommands::NoteCommands(WindowRequests &window, Session &session, Interaction &ui, EditorPanel &editor,
                            PrivacyScreen &privacy, NoteCommandHooks hooks, ModalRunner runModal,
                            QString settingsFilePath, QObject *parent)
-    : QObject(parent), m_controls(controls), m_session(session), m_ui(ui), m_editor(editor), m_privacy(privacy),
+    : QObject(parent), m_window(window), m_session(session), m_ui(ui), m_editor(editor), m_privacy(privacy),
       m_hooks(std::move(hooks)), m_runModal(std::move(runModal)), m_settingsFilePath(std::move(settingsFilePath))
 {
 }
@@ -70,7 +70,7 @@ void NoteCommands::createNote(bool fromClipboard)
     m_session.markModified();
     m_titleOfNewNote = true;
     TNotiz note = NoteCreation::newRecord(category, EditingTexts::NewNoteTitle);
-    m_controls.pc1->setCurrentWidget(m_controls.TabNotiz);
+    m_window.showNotePage();
     m_editor.prepareNewNote();
     if (fromClipboard)
         NoteCreation::fillFromClipboard(note, clipboardText);
@@ -104,7 +104,7 @@ void NoteCommands::duplicate()
         return;
     m_session.markModified();
     TNotiz copy = NoteCreation::duplicateOf(m_session.store().notes()[index]);
-    m_controls.pc1->setCurrentWidget(m_controls.TabNotiz);
+    m_window.showNotePage();
     addAndShow(m_session.store().addNewNote(std::move(copy)));
 }
 
@@ -114,7 +114,7 @@ const TNotiz *NoteCommands::readableNote(bool onlyWhileCovered)
     if (index < 0)
         return nullptr;
     const TNotiz &note = m_session.store().notes()[index];
-    const bool guarded = !onlyWhileCovered || m_controls.bnPassword->isChecked();
+    const bool guarded = !onlyWhileCovered || m_privacy.isOn();
     if (guarded && !m_privacy.mayReadOut(note))
         return nullptr;
     return &note;
@@ -123,20 +123,20 @@ const TNotiz *NoteCommands::readableNote(bool onlyWhileCovered)
 void NoteCommands::copyText()
 {
     if (readableNote(true))
-        QGuiApplication::clipboard()->setText(m_controls.memo1->toPlainText());
+        QGuiApplication::clipboard()->setText(m_editor.text());
 }
 
 void NoteCommands::copyTitleAndText()
 {
     if (const TNotiz *note = readableNote(true))
         QGuiApplication::clipboard()->setText(note->Stichwort + QStringLiteral("\n\n") +
-                                              m_controls.memo1->toPlainText());
+                                              m_editor.text());
 }
 
 void NoteCommands::saveAsTextFile()
 {
-    const QPlainTextEdit *memo = m_controls.memo1;
-    if (memo->toPlainText().isEmpty()) {
+    const QString text = m_editor.text();
+    if (text.isEmpty()) {
         m_ui.inform(EditingTexts::NothingToSave);
         return;
     }
@@ -151,12 +151,7 @@ void NoteCommands::saveAsTextFile()
         return;
     const QFileInfo info(*chosen);
     const QString path = info.dir().filePath(info.completeBaseName() + QStringLiteral(".txt"));
-    const QTextCursor cursor = memo->textCursor();
-    // A selection gives its lines separated by U+2029; the file has LF.
-    const QString text = cursor.hasSelection()
-                             ? cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
-                             : memo->toPlainText();
-    if (!writeFileAtomically(path, text.toUtf8()))
+    if (!writeFileAtomically(path, m_editor.selectedOrWholeText().toUtf8()))
         m_ui.warn(EditingTexts::notWritten(path));
 }
 
@@ -167,7 +162,7 @@ void NoteCommands::changeCreationDate()
         return;
     TNotiz &note = m_session.store().notes()[index];
     const std::optional<QDateTime> created = GermanDates::parseStamp(note.CreateTime);
-    Tf_ChangeDate dialog(created ? created->date() : Clock::today(), m_controls.memo1->window());
+    Tf_ChangeDate dialog(created ? created->date() : Clock::today(), &m_window.dialogParent());
     if (m_runModal(dialog) != QDialog::Accepted)
         return;
     if (!NoteCreation::changeCreationDate(note, dialog.chosenDate(), dialog.lastIsCreate()))

@@ -14,7 +14,7 @@ class PrivacyScreen;
 class QDialog;
 class Session;
 class TNotiz;
-struct MainWindowLayout;
+class WindowRequests;
 
 // The commands on a note as a whole: a new note (empty or from the clipboard text), editing its
 // title, duplicating it, copying its text, saving it as a text file and changing its creation date.
@@ -24,7 +24,7 @@ class NoteCommands : public QObject
 
 public:
 
-    NoteCommands(MainWindowLayout &controls, Session &session, Interaction &ui, EditorPanel &editor,
+    NoteCommands(WindowRequests &window, Session &session, Interaction &ui, EditorPanel &editor,
                  PrivacyScreen &privacy, NoteCommandHooks hooks, ModalRunner runModal,
                  QString settingsFilePath, QObject *parent = nullptr);
 
@@ -46,7 +46,7 @@ private:
     // The shown note, when it may be read out; else nothing (the user has been told why).
     const TNotiz *readableNote(bool onlyWhileCovered);
 
-    MainWindowLayout &m_controls;
+    WindowRequests &m_window;
     Session &m_session;
     Interaction &m_ui;
     EditorPanel &m_editor;

@@ -5,11 +5,15 @@
 
 #include <functional>
 
+class EditorPanel;
 class Interaction;
+class QCheckBox;
+class QLabel;
+class QTabWidget;
+class QToolButton;
+class QWidget;
 class Session;
 class TNotiz;
-class QWidget;
-struct MainWindowLayout;
 
 // The privacy screen: while `bnPassword` is down, the panel `PnSichtschutz` covers the page of a
 // private note the user looks at. In a file with a password it is lifted only with that password,
@@ -19,7 +23,17 @@ class PrivacyScreen : public QObject
     Q_OBJECT
 
 public:
-    PrivacyScreen(MainWindowLayout &controls, Session &session, Interaction &ui, QObject *parent = nullptr);
+    // The screen covers the pages of `pages`; a note's text is taken from `editor`.
+    PrivacyScreen(QTabWidget &pages, const EditorPanel &editor, Session &session, Interaction &ui,
+                  QObject *parent = nullptr);
+
+    // The switches, to be put into the category panel and the editor's status row.
+    QToolButton *privacySwitch() const { return bnPassword; }
+    QCheckBox *noteSwitch() const { return cbSichtschutz; }
+    // Whether the screen covers a page now.
+    bool isCovering() const { return m_covering; }
+    // Whether the screen is on for all private notes (`bnPassword` down).
+    bool isOn() const;
 
     // A program notice, shown unless the user switched it off: text and key.
     std::function<void(const QString &, const QString &)> showNotice = [](const QString &, const QString &) {};
@@ -38,6 +52,7 @@ public:
     void cbSichtschutzClick(bool checked);
 
 signals:
+    void coveringChanged(bool covering);
     // The shown note's privacy flag changed: the note list and the status show it anew.
     void noteFlagChanged();
 
@@ -45,11 +60,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildWidgets();
     void cover(QWidget *page);
+    void setCovering(bool covering);
     void storeEditorText(TNotiz &note);
 
-    MainWindowLayout &m_controls;
+    QTabWidget &pc1;
+    const EditorPanel &m_editor;
     Session &m_session;
     Interaction &m_ui;
+    QToolButton *bnPassword;
+    QCheckBox *cbSichtschutz;
+    QLabel *PnSichtschutz;
+    QLabel *Image1;
     int m_shownNote = -1;
+    bool m_covering = false;
 };

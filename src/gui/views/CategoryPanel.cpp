@@ -7,7 +7,8 @@
 #include "app/BuiltInIcons.h"
 #include "app/Clock.h"
 #include "app/MainMenu.h"
-#include "app/MainWindowLayout.h"
+#include "app/WidgetBuilding.h"
+#include "app/WindowRequests.h"
 #include "app/Session.h"
 #include "app/WindowUtilities.h"
 #include "views/CategoryEdits.h"
@@ -18,14 +19,13 @@
 #include "views/CategoryTexts.h"
 #include "views/NotesOfView.h"
 
+#include <QBoxLayout>
 #include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QScopedValueRollback>
-#include <QTabWidget>
-#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -33,6 +33,12 @@
 #include <utility>
 
 namespace {
+
+const QString CategoryLabel = QStringLiteral("Katego&rie:");
+const QString FindNextHint =
+    QStringLiteral("Nächste (Unter-) Kategorie mit gleichem Namen wie aktuell selektiert suchen |");
+const QString ExpandHint = QStringLiteral("Kategorienbaum voll entfalten |");
+const QString CollapseHint = QStringLiteral("Kategorienbaum zusammenfalten |");
 
 const QString CategoryCommand = QStringLiteral("/K:");
 // A start category longer than this is cut, as the start-view record allows no more.
@@ -47,21 +53,21 @@ QString parentPathOf(const CategoryNode &node)
 
 } // namespace
 
-CategoryPanel::CategoryPanel(MainWindowLayout &controls, Session &session, const QVector<QIcon> &icons,
-                             Interaction &ui, CategoryPanelHooks hooks, QObject *parent)
-    : QObject(parent), m_controls(controls), m_session(session), m_icons(icons), m_ui(ui),
-      m_hooks(std::move(hooks))
+CategoryPanel::CategoryPanel(Session &session, const QVector<QIcon> &icons, Interaction &ui,
+                             WindowRequests &window, CategoryPanelHooks hooks, QObject *parent)
+    : QObject(parent), m_session(session), m_icons(icons), m_ui(ui), m_window(window), m_hooks(std::move(hooks))
 {
-    QTreeWidget *tree = m_controls.TVKat;
+    buildWidgets();
+    QTreeWidget *tree = TVKat;
     connect(tree, &QTreeWidget::currentItemChanged, this, &CategoryPanel::TVKatChange);
-    connect(m_controls.SpeedButton1, &QToolButton::clicked, this, &CategoryPanel::expandAll);
-    connect(m_controls.SpeedButton2, &QToolButton::clicked, this, &CategoryPanel::collapseAll);
-    connect(m_controls.Edit2, &QLineEdit::textEdited, this, &CategoryPanel::Edit2Change);
-    connect(m_controls.Edit2, &QLineEdit::textChanged, this, [this](const QString &text) {
-        m_controls.bnFindNext->setEnabled(text != CategoryNames::All);
+    connect(SpeedButton1, &QToolButton::clicked, this, &CategoryPanel::expandAll);
+    connect(SpeedButton2, &QToolButton::clicked, this, &CategoryPanel::collapseAll);
+    connect(Edit2, &QLineEdit::textEdited, this, &CategoryPanel::Edit2Change);
+    connect(Edit2, &QLineEdit::textChanged, this, [this](const QString &text) {
+        bnFindNext->setEnabled(text != CategoryNames::All);
     });
-    connect(m_controls.bnFindNext, &QToolButton::clicked, this, &CategoryPanel::bnFindNextClick);
-    m_controls.Edit2->installEventFilter(this);
+    connect(bnFindNext, &QToolButton::clicked, this, &CategoryPanel::bnFindNextClick);
+    Edit2->installEventFilter(this);
 
     // Drops are taken apart by the panel itself; the tree never moves its items on its own.
     tree->setDragEnabled(true);
@@ -73,6 +79,64 @@ CategoryPanel::CategoryPanel(MainWindowLayout &controls, Session &session, const
 }
 
 CategoryPanel::~CategoryPanel() = default;
+
+void CategoryPanel::buildWidgets()
+{
+    using namespace WidgetBuilding;
+    Panel1 = panel("Panel1");
+    QBoxLayout *rows = tightLayout(new QVBoxLayout(Panel1), Gap);
+
+    QBoxLayout *searchRow = tightLayout(new QHBoxLayout);
+    auto *categoryLabel = named(new QLabel(CategoryLabel), "categoryLabel");
+    Edit2 = named(new QLineEdit, "Edit2");
+    categoryLabel->setBuddy(Edit2);
+    bnFindNext = speedButton("bnFindNext", QStyle::SP_ArrowForward, FindNextHint);
+    searchRow->addWidget(categoryLabel);
+    searchRow->addWidget(Edit2, 1);
+    searchRow->addWidget(bnFindNext);
+    rows->addLayout(searchRow);
+
+    m_buttonRow = tightLayout(new QHBoxLayout);
+    SpeedButton1 = speedButton("SpeedButton1", QStyle::SP_ArrowDown, ExpandHint);
+    SpeedButton2 = speedButton("SpeedButton2", QStyle::SP_ArrowUp, CollapseHint);
+    sbCatchOne = speedButton("sbCatchOne", QStyle::SP_FileDialogDetailedView, {});
+    sbCatchOne->setCheckable(true);
+    m_buttonRow->addWidget(SpeedButton1);
+    m_buttonRow->addWidget(SpeedButton2);
+    m_buttonRow->addWidget(sbCatchOne);
+    m_buttonRow->addStretch(1);
+    rows->addLayout(m_buttonRow);
+
+    TVKat = named(new QTreeWidget, "TVKat");
+    TVKat->setHeaderHidden(true);
+    rows->addWidget(TVKat, 1);
+
+    connect(sbCatchOne, &QToolButton::clicked, this, &CategoryPanel::catchIntoOneNoteToggled);
+}
+
+void CategoryPanel::addToButtonRow(QWidget *widget)
+{
+    m_buttonRow->addWidget(widget);
+}
+
+void CategoryPanel::showCatchIntoOneNote(bool on, const QString &hint)
+{
+    sbCatchOne->setChecked(on);
+    SetHint(sbCatchOne, hint);
+}
+
+void CategoryPanel::setTreeLocked(bool locked)
+{
+    TVKat->setEnabled(!locked);
+}
+
+void CategoryPanel::setTreeTextColour(const QColor &colour)
+{
+    QPalette palette = TVKat->palette();
+    palette.setColor(QPalette::Text, colour);
+    TVKat->setPalette(palette);
+    TVKat->viewport()->update();
+}
 
 void CategoryPanel::showLoadedFile()
 {
@@ -90,7 +154,7 @@ void CategoryPanel::showLoadedFile()
 void CategoryPanel::clear()
 {
     const QScopedValueRollback rebuilding(m_rebuilding, true);
-    m_controls.TVKat->clear();
+    TVKat->clear();
     m_items.clear();
     m_nodes.clear();
     m_tree = CategoryTree();
@@ -100,7 +164,7 @@ void CategoryPanel::clear()
 void CategoryPanel::fillWidget()
 {
     const QScopedValueRollback rebuilding(m_rebuilding, true);
-    QTreeWidget *widget = m_controls.TVKat;
+    QTreeWidget *widget = TVKat;
     // One bulk update: the tree is drawn once, not once per node.
     widget->setUpdatesEnabled(false);
     widget->clear();
@@ -145,7 +209,7 @@ CategoryNode *CategoryPanel::nodeOf(const QTreeWidgetItem *item) const
 
 CategoryNode *CategoryPanel::selectedNode() const
 {
-    return nodeOf(m_controls.TVKat->currentItem());
+    return nodeOf(TVKat->currentItem());
 }
 
 void CategoryPanel::SetStartView(const QString &text)
@@ -170,11 +234,11 @@ bool CategoryPanel::selectItem(QTreeWidgetItem *item)
     // No node leaves the selection as it is.
     if (!item)
         return false;
-    if (m_controls.TVKat->currentItem() == item)
+    if (TVKat->currentItem() == item)
         TVKatChange();
     else
-        m_controls.TVKat->setCurrentItem(item);
-    m_controls.TVKat->scrollToItem(item);
+        TVKat->setCurrentItem(item);
+    TVKat->scrollToItem(item);
     return true;
 }
 
@@ -192,14 +256,10 @@ void CategoryPanel::SaveExpandedCategories()
     m_tree.SaveExpandedCategories(m_session.store().expandedCategories());
 }
 
-bool CategoryPanel::giveFocus(QWidget *widget) const
+bool CategoryPanel::mayMoveFocus() const
 {
     // Focus moves only in a shown window, and not while the user types a category name.
-    if (m_categorySearch || !m_controls.TVKat->window()->isVisible() || !widget->isVisible() ||
-        !widget->isEnabled())
-        return false;
-    widget->setFocus();
-    return true;
+    return !m_categorySearch && Panel1->window()->isVisible();
 }
 
 void CategoryPanel::TVKatChange()
@@ -208,11 +268,12 @@ void CategoryPanel::TVKatChange()
     if (!node)
         return;
     if (!m_categorySearch)
-        m_controls.Edit2->setText(node->name);
+        Edit2->setText(node->name);
     if (m_rebuilding)
         return;
     const QString path = CategoryTree::CategoryPath(node);
-    giveFocus(m_controls.sgNames);
+    if (mayMoveFocus())
+        m_window.focusNoteList();
     ViewChoice choice;
     choice.path = path;
     choice.showAllInNode = m_hooks.showAllInNode();
@@ -221,27 +282,18 @@ void CategoryPanel::TVKatChange()
     store.showInView(NotesOfView(store.notes(), choice, Clock::today()));
     emit viewChanged(path);
     // A new category starts a new search in the list.
-    QLineEdit *search = m_controls.txtSuchen;
-    if (search->isVisible() && search->isEnabled()) {
-        search->clear();
-        giveFocus(search);
-    }
+    m_window.restartSearch(m_keepSearchText, mayMoveFocus());
 }
 
 void CategoryPanel::lblKatClick()
 {
-    QTreeWidget *tree = m_controls.TVKat;
+    QTreeWidget *tree = TVKat;
     tree->setEnabled(true);
-    QLineEdit *search = m_controls.txtSuchen;
-    const bool searchHadFocus = search->hasFocus();
-    const QString searchText = search->text();
     if (!selectPath(CategoryNames::All))
         return;
-    TVKatChange();
-    search->setText(searchText);
-    if (searchHadFocus) {
-        search->setFocus();
-        search->end(false);
+    {
+        const QScopedValueRollback keep(m_keepSearchText, true);
+        TVKatChange();
     }
     tree->viewport()->update();
 }
@@ -254,17 +306,17 @@ void CategoryPanel::goToCategoryOf(int noteIndex)
     const TNotiz note = store.notes()[noteIndex];
     lblKatClick();
     selectItem(m_items.value(m_tree.FindCategoryByText(m_tree.allNode(), note.Kategorie.toLower()), nullptr));
-    m_controls.txtSuchen->setText(note.Stichwort);
+    m_window.searchFor(note.Stichwort);
 }
 
 void CategoryPanel::expandAll()
 {
-    m_controls.TVKat->expandAll();
+    TVKat->expandAll();
 }
 
 void CategoryPanel::collapseAll()
 {
-    m_controls.TVKat->collapseAll();
+    TVKat->collapseAll();
 }
 
 // --- editing --------------------------------------------------------------------------------
@@ -300,12 +352,12 @@ void CategoryPanel::rebuildFromList(const QString &selectAfter, bool refreshView
     QTreeWidgetItem *item = m_items.value(m_tree.FindCategoryNode(selectAfter), nullptr);
     if (item && !refreshView) {
         const QScopedValueRollback rebuilding(m_rebuilding, true);
-        m_controls.TVKat->setCurrentItem(item);
+        TVKat->setCurrentItem(item);
     } else if (!selectItem(item)) {
         selectPath(CategoryNames::All);
     }
-    if (QTreeWidgetItem *current = m_controls.TVKat->currentItem())
-        m_controls.TVKat->scrollToItem(current);
+    if (QTreeWidgetItem *current = TVKat->currentItem())
+        TVKat->scrollToItem(current);
 }
 
 bool CategoryPanel::nodeCommandsAllowed() const
@@ -324,7 +376,7 @@ QVector<QIcon> CategoryPanel::dialogIcons() const
 
 void CategoryPanel::askNewCategory(const QString &parentPath, const QString &caption, int icon)
 {
-    Tf_KatNew dialog(dialogIcons(), caption, icon, m_controls.TVKat->window());
+    Tf_KatNew dialog(dialogIcons(), caption, icon, TVKat->window());
     if (m_hooks.runModal(dialog) != QDialog::Accepted)
         return;
     if (dialog.name().isEmpty()) {
@@ -394,7 +446,7 @@ void CategoryPanel::assignIcon()
         m_ui.inform(CategoryTexts::NoIconForAll);
         return;
     }
-    Tf_Icon dialog(dialogIcons(), node->icon, m_controls.TVKat->window());
+    Tf_Icon dialog(dialogIcons(), node->icon, TVKat->window());
     if (m_hooks.runModal(dialog) != QDialog::Accepted)
         return;
     beginEdit().setIcon(path, dialog.icon());
@@ -422,8 +474,7 @@ void CategoryPanel::categoryTreeAsText()
     m_session.markModified();
     selectPath(CategoryNames::Inbox);
     emit noteCreated(m_session.store().notes()[index].ID);
-    m_controls.pc1->setCurrentWidget(m_controls.TabNotiz);
-    m_controls.memo1->setFocus();
+    m_window.editNoteText();
 }
 
 void CategoryPanel::toggleShowAllInNode()
@@ -496,14 +547,14 @@ void CategoryPanel::dropNotes(int sourceRow, const QString &targetPath)
 
 QString CategoryPanel::pathAt(const QPoint &position) const
 {
-    return CategoryTree::CategoryPath(nodeOf(m_controls.TVKat->itemAt(position)));
+    return CategoryTree::CategoryPath(nodeOf(TVKat->itemAt(position)));
 }
 
 bool CategoryPanel::treeDragEvent(QDropEvent *drop)
 {
     const QMimeData *data = drop->mimeData();
     const bool notes = data && data->hasFormat(NoteListPanel::RowMimeType);
-    const bool category = drop->source() == m_controls.TVKat;
+    const bool category = drop->source() == TVKat;
     if (!m_session.hasOpenFile() || (!notes && !category)) {
         drop->ignore();
         return true;
@@ -540,10 +591,10 @@ bool CategoryPanel::treeMouseEvent(QMouseEvent *press)
 {
     if (!m_session.hasOpenFile())
         return false;
-    QTreeWidgetItem *item = m_controls.TVKat->itemAt(press->position().toPoint());
+    QTreeWidgetItem *item = TVKat->itemAt(press->position().toPoint());
     if (press->button() == Qt::RightButton) {
         if (item)
-            m_controls.TVKat->setCurrentItem(item);
+            TVKat->setCurrentItem(item);
         if (selectedNode())
             preparedPopup()->popup(press->globalPosition().toPoint());
         return true;
@@ -555,7 +606,7 @@ bool CategoryPanel::treeMouseEvent(QMouseEvent *press)
 
 bool CategoryPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_controls.TVKat->viewport()) {
+    if (watched == TVKat->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             return treeMouseEvent(static_cast<QMouseEvent *>(event));
@@ -567,8 +618,8 @@ bool CategoryPanel::eventFilter(QObject *watched, QEvent *event)
             return false;
         }
     }
-    if (watched == m_controls.Edit2) {
-        QLineEdit *edit = m_controls.Edit2;
+    if (watched == Edit2) {
+        QLineEdit *edit = Edit2;
         switch (event->type()) {
         case QEvent::FocusIn:
             // Queued: a click that brought the focus would place the caret over the selection.
@@ -602,18 +653,18 @@ void CategoryPanel::bnFindNextClick()
     const QScopedValueRollback searching(m_categorySearch, true);
     const CategoryNode *start = m_tree.nodeAfter(selectedNode());
     CategoryNode *found =
-        start ? m_tree.FindNextCategoryByName(start, m_controls.Edit2->text().toLower()) : nullptr;
+        start ? m_tree.FindNextCategoryByName(start, Edit2->text().toLower()) : nullptr;
     if (found)
-        m_controls.TVKat->setCurrentItem(m_items.value(found));
+        TVKat->setCurrentItem(m_items.value(found));
     else
-        m_controls.bnFindNext->setEnabled(false);
+        bnFindNext->setEnabled(false);
 }
 
 // --- menus ----------------------------------------------------------------------------------
 
 void CategoryPanel::buildPopup()
 {
-    popTV = new QMenu(m_controls.TVKat);
+    popTV = new QMenu(TVKat);
     popTV->setObjectName(QStringLiteral("popTV"));
     // The entries that repeat a command of the menu "&Kategorie" get it in bindCategoryMenu.
     const auto add = [this](const char *name, const QString &caption = {}) {

@@ -16,15 +16,21 @@ class CategoryEdits;
 class Interaction;
 class MainMenu;
 class QAction;
+class QBoxLayout;
+class QColor;
 class QDialog;
+class QLineEdit;
 class QDropEvent;
 class QMenu;
 class QMimeData;
 class QMouseEvent;
 class QPoint;
+class QToolButton;
+class QTreeWidget;
 class QTreeWidgetItem;
+class QWidget;
 class Session;
-struct MainWindowLayout;
+class WindowRequests;
 
 // What the tree panel asks of the rest of the program.
 struct CategoryPanelHooks
@@ -42,19 +48,30 @@ struct CategoryPanelHooks
     ModalRunner runModal;
 };
 
-// The category tree at the left of the main window: shows the open file's category tree in
-// `TVKat`, fills the view list with the notes of the selected node, and carries the commands that
-// change categories (menu "&Kategorie", the tree's popup menu, drag and drop, the category search
-// field `Edit2`).
+// The category panel `Panel1` at the left of the main window: shows the open file's category tree
+// in `TVKat`, fills the view list with the notes of the selected node, and carries the commands
+// that change categories (menu "&Kategorie", the tree's popup menu, drag and drop, the category
+// search field `Edit2`).
 class CategoryPanel : public QObject
 {
     Q_OBJECT
 
 public:
     // `icons` are the category icons by number.
-    CategoryPanel(MainWindowLayout &controls, Session &session, const QVector<QIcon> &icons, Interaction &ui,
+    CategoryPanel(Session &session, const QVector<QIcon> &icons, Interaction &ui, WindowRequests &window,
                   CategoryPanelHooks hooks, QObject *parent = nullptr);
     ~CategoryPanel() override;
+
+    // The panel, to be put into the window's frame.
+    QWidget *widget() const { return Panel1; }
+    // A switch of another part that sits at the right end of the row of tree buttons.
+    void addToButtonRow(QWidget *widget);
+    // The switch `sbCatchOne`: whether clipboard captures go into one note, and its hint.
+    void showCatchIntoOneNote(bool on, const QString &hint);
+    // While the enlarged view is on, the tree cannot change the note under the editor.
+    void setTreeLocked(bool locked);
+    // The colour of the tree's text: grey while the note list does not follow the tree.
+    void setTreeTextColour(const QColor &colour);
 
     // After a file was loaded or created: builds the tree, expands the nodes that were expanded
     // when the file was saved and selects the start category (or "*.* Alle").
@@ -117,12 +134,15 @@ signals:
     void noteCreated(int noteId);
     // The popup's commands that other parts of the program carry out.
     void catchFromClipboardRequested();
+    // `sbCatchOne` was switched by the user.
+    void catchIntoOneNoteToggled(bool on);
     void emptyPaperBinRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildWidgets();
     void fillWidget();
     // The node's item with the items of everything below it.
     QTreeWidgetItem *makeItems(CategoryNode &node);
@@ -151,12 +171,20 @@ private:
     bool treeMouseEvent(QMouseEvent *press);
     bool treeDragEvent(QDropEvent *drop);
     QString pathAt(const QPoint &position) const;
-    bool giveFocus(QWidget *widget) const;
+    bool mayMoveFocus() const;
 
-    MainWindowLayout &m_controls;
     Session &m_session;
     const QVector<QIcon> &m_icons;
     Interaction &m_ui;
+    WindowRequests &m_window;
+    QWidget *Panel1;
+    QLineEdit *Edit2;
+    QToolButton *bnFindNext;
+    QToolButton *SpeedButton1;
+    QToolButton *SpeedButton2;
+    QToolButton *sbCatchOne;
+    QBoxLayout *m_buttonRow;
+    QTreeWidget *TVKat;
     CategoryPanelHooks m_hooks;
     CategoryTree m_tree;
     QHash<CategoryNode *, QTreeWidgetItem *> m_items;
@@ -166,6 +194,8 @@ private:
     // Set while the category search moves the selection: the search field keeps its text and the
     // focus stays where the user types.
     bool m_categorySearch = false;
+    // Set while "Alle Notizen anzeigen" shows all notes: the search field keeps its text.
+    bool m_keepSearchText = false;
     QString m_pendingStartCategory;
 
     QMenu *popTV = nullptr;

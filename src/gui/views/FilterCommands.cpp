@@ -8,7 +8,7 @@
 #include "Tf_Auswahl.h"
 #include "app/AppSettings.h"
 #include "app/MainMenu.h"
-#include "app/MainWindowLayout.h"
+#include "app/WindowRequests.h"
 #include "app/Session.h"
 #include "views/Filter.h"
 #include "views/FilterLine.h"
@@ -22,10 +22,10 @@
 #include <QToolButton>
 
 FilterCommands::FilterCommands(Session &session, AppSettings &settings, Interaction &ui, ModalRunner runModal,
-                               MainWindowLayout &controls, NoteListPanel &noteList, CategoryPanel &categories,
+                               WindowRequests &window, NoteListPanel &noteList, CategoryPanel &categories,
                                ResultDisplay &display, QObject *parent)
     : QObject(parent), m_session(session), m_settings(settings), m_ui(ui), m_runModal(std::move(runModal)),
-      m_controls(controls), m_noteList(noteList), m_categories(categories), m_display(display),
+      m_window(window), m_noteList(noteList), m_categories(categories), m_display(display),
       m_popFilter(std::make_unique<QMenu>())
 {
     m_popFilter->setObjectName(QStringLiteral("popFilter"));
@@ -42,9 +42,8 @@ void FilterCommands::bindMenu(MainMenu &menu)
 
 void FilterCommands::ApplyFilter(const QString &line)
 {
-    QTableView *grid = m_controls.sgNames;
-    if (grid->window()->isVisible())
-        grid->setFocus();
+    if (m_window.dialogParent().isVisible())
+        m_window.focusNoteList();
     if (line.isEmpty()) {
         m_noteList.lbNamesClick();
         return;
@@ -54,7 +53,7 @@ void FilterCommands::ApplyFilter(const QString &line)
     if (found.empty()) {
         // The list keeps what it showed; only the panel goes.
         m_ui.inform(Filter::NoneFound);
-        m_controls.pnAuswahlInfo->hide();
+        m_display.hidePanel();
         return;
     }
     m_noteList.showResult(found);
@@ -77,7 +76,7 @@ void FilterCommands::Button1Click()
 
 std::optional<QString> FilterCommands::runQuery(const QString &caption, const QString &presetLine)
 {
-    Tf_Abfrage dialog(m_ui, m_controls.sgNames->window());
+    Tf_Abfrage dialog(m_ui, &m_window.dialogParent());
     dialog.setWindowTitle(caption);
     if (!presetLine.isEmpty())
         dialog.preset(presetLine);
@@ -92,7 +91,7 @@ void FilterCommands::Auswahl1Click()
     Tf_Auswahl dialog(
         m_session.store().filters(), m_settings,
         [this](const QString &caption, const QString &presetLine) { return runQuery(caption, presetLine); },
-        m_controls.sgNames->window());
+        &m_window.dialogParent());
     connect(&dialog, &Tf_Auswahl::filtersChanged, this, [this](const QStringList &lines) {
         m_session.store().filters() = lines;
         m_session.markModified();
@@ -106,7 +105,7 @@ void FilterCommands::AuswahlTemp1Click()
 {
     if (!m_session.hasOpenFile())
         return;
-    Tf_Abfrage dialog(m_ui, m_controls.sgNames->window());
+    Tf_Abfrage dialog(m_ui, &m_window.dialogParent());
     dialog.setWindowTitle(TemporaryCaption);
     dialog.setDescription(TemporaryDescription);
     if (!m_temporaryLine.isEmpty())

@@ -19,7 +19,7 @@ class NoteListPanel;
 class QDialog;
 class ResultDisplay;
 class Session;
-struct MainWindowLayout;
+class WindowRequests;
 
 // Applying filters to the note list: from the selection dialog, from the filter button's pop-up,
 // as a temporary query, and at the start of a file; and "Filter aufheben".
@@ -35,7 +35,7 @@ public:
 
     // Connects "Filter aufheben".
     FilterCommands(Session &session, AppSettings &settings, Interaction &ui, ModalRunner runModal,
-                   MainWindowLayout &controls, NoteListPanel &noteList, CategoryPanel &categories,
+                   WindowRequests &window, NoteListPanel &noteList, CategoryPanel &categories,
                    ResultDisplay &display, QObject *parent = nullptr);
 
     // The entries "Auswahl1" and "AuswahlTemp1".
@@ -64,7 +64,7 @@ private:
     AppSettings &m_settings;
     Interaction &m_ui;
     ModalRunner m_runModal;
-    MainWindowLayout &m_controls;
+    WindowRequests &m_window;
     NoteListPanel &m_noteList;
     CategoryPanel &m_categories;
     ResultDisplay &m_display;

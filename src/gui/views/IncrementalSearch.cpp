@@ -1,7 +1,6 @@
 #include "IncrementalSearch.h"
 
 #include "NoteListPanel.h"
-#include "app/MainWindowLayout.h"
 #include "app/Session.h"
 #include "editing/EditingTexts.h"
 
@@ -11,18 +10,33 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
-IncrementalSearch::IncrementalSearch(MainWindowLayout &controls, Session &session, NoteListPanel &noteList,
-                                     QObject *parent)
-    : QObject(parent), m_controls(controls), m_session(session), m_noteList(noteList)
+IncrementalSearch::IncrementalSearch(QLineEdit &field, Session &session, NoteListPanel &noteList, QObject *parent)
+    : QObject(parent), txtSuchen(field), m_session(session), m_noteList(noteList)
 {
-    connect(controls.txtSuchen, &QLineEdit::textChanged, this, &IncrementalSearch::txtSuchenChange);
-    controls.txtSuchen->installEventFilter(this);
+    connect(&field, &QLineEdit::textChanged, this, &IncrementalSearch::txtSuchenChange);
+    field.installEventFilter(this);
     connect(&noteList, &NoteListPanel::currentNoteShown, this, &IncrementalSearch::noteShown);
+}
+
+void IncrementalSearch::restart(bool keepText, bool takeFocus)
+{
+    if (!txtSuchen.isVisible() || !txtSuchen.isEnabled())
+        return;
+    const QString text = txtSuchen.text();
+    txtSuchen.clear();
+    if (keepText)
+        txtSuchen.setText(text);
+    if (takeFocus) {
+        const bool hadFocus = txtSuchen.hasFocus();
+        txtSuchen.setFocus();
+        if (keepText && hadFocus)
+            txtSuchen.end(false);
+    }
 }
 
 void IncrementalSearch::txtSuchenChange(const QString &text)
 {
-    QLineEdit *field = m_controls.txtSuchen;
+    QLineEdit *field = &txtSuchen;
     m_changedWithFocus = field->hasFocus();
     if (m_programmaticChange || text.isEmpty())
         return;
@@ -52,7 +66,7 @@ void IncrementalSearch::noteShown(int collectionIndex)
     const QString title = noteShown ? store.notes()[collectionIndex].Stichwort : QString();
     const QString text = title == EditingTexts::NewNoteTitle ? QString() : title;
     const QScopedValueRollback programmatic(m_programmaticChange, true);
-    m_controls.txtSuchen->setText(text);
+    txtSuchen.setText(text);
 }
 
 void IncrementalSearch::moveRow(int step)
@@ -66,12 +80,12 @@ void IncrementalSearch::moveRow(int step)
         return;
     store.view().setCurrentPosition(store.RowToPosition(row));
     m_noteList.selectCurrentRow();
-    m_controls.txtSuchen->selectAll();
+    txtSuchen.selectAll();
 }
 
 bool IncrementalSearch::eventFilter(QObject *watched, QEvent *event)
 {
-    QLineEdit *field = m_controls.txtSuchen;
+    QLineEdit *field = &txtSuchen;
     if (watched != field)
         return false;
     if (event->type() == QEvent::KeyPress)

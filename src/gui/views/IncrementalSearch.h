@@ -5,8 +5,8 @@
 
 class NoteListPanel;
 class QKeyEvent;
+class QLineEdit;
 class Session;
-struct MainWindowLayout;
 
 // The search field `txtSuchen` above the note list: typing jumps to the first listed note whose
 // title begins with the typed text; Up and Down move the row, Return edits the title. Whenever a
@@ -18,8 +18,11 @@ class IncrementalSearch : public QObject
 
 public:
     // Connects the field and the note list's shown note.
-    IncrementalSearch(MainWindowLayout &controls, Session &session, NoteListPanel &noteList,
-                      QObject *parent = nullptr);
+    IncrementalSearch(QLineEdit &field, Session &session, NoteListPanel &noteList, QObject *parent = nullptr);
+
+    // A new view: the search starts anew, emptied or searching again for the text the field holds;
+    // the field takes the focus when asked. Nothing happens while the field cannot be used.
+    void restart(bool keepText, bool takeFocus);
 
     void txtSuchenChange(const QString &text);
     // The note with this collection index is shown (-1: none).
@@ -32,7 +35,7 @@ private:
     bool txtSuchenKeyDown(QKeyEvent *event);
     void moveRow(int step);
 
-    MainWindowLayout &m_controls;
+    QLineEdit &txtSuchen;
     Session &m_session;
     NoteListPanel &m_noteList;
     // Set while the search itself moves the selection, so showing the note keeps the typed text.

@@ -2,7 +2,7 @@
 
 #include "Tf_Schlagwort.h"
 #include "app/MainMenu.h"
-#include "app/MainWindowLayout.h"
+#include "editing/EditorPanel.h"
 #include "app/Session.h"
 #include "views/KeywordText.h"
 
@@ -12,30 +12,16 @@
 #include <QMouseEvent>
 
 KeywordCommand::KeywordCommand(Session &session, SettingsFile &settings, Interaction &ui, ModalRunner runModal,
-                               MainWindowLayout &controls, QObject *parent)
+                               EditorPanel &editor, QObject *parent)
     : QObject(parent), m_session(session), m_settings(settings), m_ui(ui), m_runModal(std::move(runModal)),
-      m_controls(controls)
+      m_editor(editor)
 {
-    controls.pnSchlagwort->installEventFilter(this);
-    // Keywords are shown as typed, never read as markup.
-    controls.pnSchlagwort->setTextFormat(Qt::PlainText);
+    connect(&editor, &EditorPanel::keywordsClicked, this, &KeywordCommand::mnu_SchlagwortClick);
 }
 
 void KeywordCommand::bindMenu(MainMenu &menu)
 {
     menu.bind(Command::mnu_Schlagwort, this, &KeywordCommand::mnu_SchlagwortClick);
-}
-
-bool KeywordCommand::eventFilter(QObject *watched, QEvent *event)
-{
-    // A label has no click of its own: a left-button release over it is one.
-    if (watched == m_controls.pnSchlagwort && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
-        m_controls.pnSchlagwort->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
-        mnu_SchlagwortClick();
-        return true;
-    }
-    return false;
 }
 
 void KeywordCommand::mnu_SchlagwortClick()
@@ -44,11 +30,11 @@ void KeywordCommand::mnu_SchlagwortClick()
     const int index = store.currentIndex();
     if (store.view().isEmpty() || index < 0 || index >= store.notes().count())
         return;
-    Tf_Schlagwort dialog(store.notes()[index].Schlagwort, m_settings, m_ui, m_controls.pnSchlagwort->window());
+    Tf_Schlagwort dialog(store.notes()[index].Schlagwort, m_settings, m_ui, m_editor.notePage()->window());
     if (m_runModal(dialog) != QDialog::Accepted)
         return;
     const QString keywords = dialog.keywords();
     store.notes()[index].Schlagwort = keywords;
-    m_controls.pnSchlagwort->setText(KeywordText::labelAfterEdit(keywords));
+    m_editor.showKeywords(KeywordText::labelAfterEdit(keywords));
     m_session.markModified();
 }

@@ -6,12 +6,12 @@
 
 #include <functional>
 
+class EditorPanel;
 class Interaction;
 class MainMenu;
 class QDialog;
 class Session;
 class SettingsFile;
-struct MainWindowLayout;
 
 // "Schlagwort...": edits the current note's keywords in their dialog, from the menu or by a click
 // on the keyword label above the editor.
@@ -21,22 +21,19 @@ class KeywordCommand : public QObject
 
 public:
 
-    // Connects the click on `pnSchlagwort`.
+    // Connects the click on the editor's keyword label.
     KeywordCommand(Session &session, SettingsFile &settings, Interaction &ui, ModalRunner runModal,
-                   MainWindowLayout &controls, QObject *parent = nullptr);
+                   EditorPanel &editor, QObject *parent = nullptr);
 
     // The entry "mnu_Schlagwort".
     void bindMenu(MainMenu &menu);
 
     void mnu_SchlagwortClick();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     Session &m_session;
     SettingsFile &m_settings;
     Interaction &m_ui;
     ModalRunner m_runModal;
-    MainWindowLayout &m_controls;
+    EditorPanel &m_editor;
 };

@@ -4,7 +4,8 @@
 #include "NoteCommandEnabling.h"
 #include "NoteListModel.h"
 #include "app/MainMenu.h"
-#include "app/MainWindowLayout.h"
+#include "IncrementalSearch.h"
+#include "app/WidgetBuilding.h"
 #include "app/Session.h"
 #include "views/CategoryNames.h"
 #include "views/NoteMarks.h"
@@ -23,9 +24,15 @@
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QBoxLayout>
+#include <QFrame>
+#include <QSplitter>
+
+#include <algorithm>
 
 namespace {
+
+const QString SearchLabel = QStringLiteral("&Suchen: ");
 
 const QString SortByName = QStringLiteral("Nach Namen sortieren");
 const QString SortByChange = QStringLiteral("Nach Änderungsdatem sortieren");
@@ -59,37 +66,36 @@ const SortEntry SortEntries[] = {
 };
 const QString ViewMenu = QStringLiteral("Ansicht1");
 
+// The widest text of the date column.
+const QString NoteDateSample = QStringLiteral(" AA.AA.AAAA  ");
+// The title column never vanishes.
+constexpr int MinimumTitleColumnWidth = 10;
+
 // How far the mouse moves with the button held before a row is dragged.
 constexpr int DragDistance = 10;
 
-const QColor MarkedCountColour = Qt::black;
-const QColor NoneMarkedColour = Qt::gray;
 
 } // namespace
 
-NoteListPanel::NoteListPanel(MainWindowLayout &controls, Session &session, const QVector<QIcon> &icons,
-                             QObject *parent)
-    : QObject(parent), m_controls(controls), m_session(session),
-      m_model(new NoteListModel(session.store(), this)), m_delegate(new NoteRowDelegate(icons, this)),
-      PopSort(new QMenu(controls.hc1)), m_popup(controls.sgNames),
-      Edit1(new TitleEditor(controls.sgNames->viewport()))
+NoteListPanel::NoteListPanel(Session &session, const QVector<QIcon> &icons, QObject *parent)
+    : QObject(parent), m_session(session), m_model(new NoteListModel(session.store(), this)),
+      m_delegate(new NoteRowDelegate(icons, this)), pnListBack(buildWidgets()), PopSort(new QMenu(hc1)),
+      m_popup(sgNames), Edit1(new TitleEditor(sgNames->viewport())),
+      m_search(new IncrementalSearch(*txtSuchen, session, *this, this))
 {
-    QTableView *grid = m_controls.sgNames;
+    QTableView *grid = sgNames;
     grid->setModel(m_model);
     grid->setItemDelegate(m_delegate);
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &NoteListPanel::sgNamesClick);
     connect(&m_session, &Session::modifiedChanged, this, &NoteListPanel::UpdateStatusPanels);
-    m_controls.hc1->setSectionsClickable(true);
-    connect(m_controls.hc1, &QHeaderView::sectionClicked, this, &NoteListPanel::hc1SectionClick);
+    hc1->setSectionsClickable(true);
+    connect(hc1, &QHeaderView::sectionClicked, this, &NoteListPanel::hc1SectionClick);
     buildPopSort();
-
-    // A category or title is shown as it is, never read as markup.
-    m_controls.pnAuswahl->setTextFormat(Qt::PlainText);
 
     grid->installEventFilter(this);
     grid->viewport()->installEventFilter(this);
     grid->viewport()->setAcceptDrops(true);
-    m_controls.txtSuchen->installEventFilter(this);
+    txtSuchen->installEventFilter(this);
 
     connect(Edit1, &TitleEditor::committed, this, &NoteListPanel::commitTitle);
     connect(Edit1, &TitleEditor::emptyRefused, this, [this](bool byReturn) {
@@ -107,6 +113,126 @@ NoteListPanel::NoteListPanel(MainWindowLayout &controls, Session &session, const
     refreshRows();
 }
 
+QWidget *NoteListPanel::buildWidgets()
+{
+    using namespace WidgetBuilding;
+    QFrame *back = panel("pnListBack");
+    QBoxLayout *rows = tightLayout(new QVBoxLayout(back), Gap);
+
+    pnSuche = panel("pnSuche");
+    QBoxLayout *searchRow = tightLayout(new QHBoxLayout(pnSuche));
+    lbSuchen = named(new QLabel(SearchLabel), "lbSuchen");
+    txtSuchen = named(new QLineEdit, "txtSuchen");
+    lbSuchen->setBuddy(txtSuchen);
+    searchRow->addWidget(lbSuchen);
+    searchRow->addWidget(txtSuchen, 1);
+    rows->addWidget(pnSuche);
+
+    pnData = panel("pnData");
+    QBoxLayout *dataColumn = tightLayout(new QVBoxLayout(pnData));
+    pnDataSplitter = named(new QSplitter(Qt::Vertical), "pnDataSplitter");
+    pnDataSplitter->setChildrenCollapsible(false);
+
+    Panel3 = panel("Panel3");
+    QBoxLayout *listColumn = tightLayout(new QVBoxLayout(Panel3));
+    sgNames = named(new QTableView, "sgNames");
+    // The rows and the header texts come from the note list's model.
+    sgNames->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sgNames->setSelectionMode(QAbstractItemView::SingleSelection);
+    sgNames->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One line per note: a long title is cut at the column's end, not wrapped at a blank.
+    sgNames->setWordWrap(false);
+    sgNames->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sgNames->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    sgNames->verticalHeader()->hide();
+    hc1 = named(sgNames->horizontalHeader(), "hc1");
+    hc1->setHighlightSections(false);
+    listColumn->addWidget(sgNames);
+    pnDataSplitter->addWidget(Panel3);
+    pnDataSplitter->setStretchFactor(0, 1);
+
+    connect(pnDataSplitter, &QSplitter::splitterMoved, this,
+            [this] { m_listHeight = pnDataSplitter->sizes().value(0); });
+    dataColumn->addWidget(pnDataSplitter);
+    rows->addWidget(pnData, 1);
+    return back;
+}
+
+void NoteListPanel::refreshCurrentRow()
+{
+    sgNames->viewport()->update();
+    UpdateStatusPanels();
+}
+
+void NoteListPanel::setGridLines(bool shown, int rowHeight)
+{
+    sgNames->setShowGrid(shown);
+    sgNames->verticalHeader()->setDefaultSectionSize(rowHeight);
+}
+
+void NoteListPanel::applyListHeight()
+{
+    const int dataHeight = pnData->height();
+    if (m_listHeight == 0)
+        m_listHeight = std::max(1, dataHeight / 2 - 80);
+    pnDataSplitter->setSizes(
+        {m_listHeight, std::max(1, dataHeight - m_listHeight - pnDataSplitter->handleWidth())});
+}
+
+void NoteListPanel::fitColumns()
+{
+    const int dateWidth = hc1->fontMetrics().horizontalAdvance(NoteDateSample);
+    sgNames->setColumnWidth(1, dateWidth);
+    sgNames->setColumnWidth(0, std::max(MinimumTitleColumnWidth, sgNames->viewport()->width() - dateWidth));
+}
+
+void NoteListPanel::setInfoPanel(QWidget *panel)
+{
+    // Shown while the list holds a search result or a filter instead of a category.
+    pnDataSplitter->addWidget(panel);
+}
+
+void NoteListPanel::setFilterShown(bool shown)
+{
+    m_filterShown = shown;
+}
+
+void NoteListPanel::setEnlarged(bool enlarged)
+{
+    // The note list with its search field gives its room to the pages.
+    for (QWidget *widget : {static_cast<QWidget *>(hc1), static_cast<QWidget *>(sgNames),
+                            static_cast<QWidget *>(lbSuchen), static_cast<QWidget *>(txtSuchen),
+                            static_cast<QWidget *>(Panel3), static_cast<QWidget *>(pnSuche), pnListBack})
+        widget->setVisible(!enlarged);
+}
+
+void NoteListPanel::focusList()
+{
+    if (sgNames->isVisible() && sgNames->isEnabled())
+        sgNames->setFocus();
+}
+
+void NoteListPanel::restartSearch(bool keepText, bool takeFocus)
+{
+    m_search->restart(keepText, takeFocus);
+}
+
+void NoteListPanel::searchFor(const QString &title)
+{
+    txtSuchen->setText(title);
+}
+
+void NoteListPanel::setSearchHint(const QString &hint)
+{
+    SetHint(txtSuchen, hint);
+}
+
+void NoteListPanel::focusSearchField()
+{
+    if (txtSuchen->isVisible() && txtSuchen->isEnabled())
+        txtSuchen->setFocus();
+}
+
 void NoteListPanel::buildPopSort()
 {
     PopSort->setObjectName(QStringLiteral("PopSort"));
@@ -115,7 +241,7 @@ void NoteListPanel::buildPopSort()
             [this] { sortByDateFromHeader(ChangeField); });
     connect(PopSort->addAction(SortByCreation), &QAction::triggered, this,
             [this] { sortByDateFromHeader(CreationField); });
-    QHeaderView *header = m_controls.hc1;
+    QHeaderView *header = hc1;
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header, &QWidget::customContextMenuRequested, this,
             [this, header](const QPoint &at) { PopSort->popup(header->mapToGlobal(at)); });
@@ -129,7 +255,7 @@ void NoteListPanel::setInteraction(Interaction &ui)
 void NoteListPanel::setDisplayOptions(const NoteRowDelegate::Options &options)
 {
     m_delegate->setOptions(options);
-    m_controls.sgNames->viewport()->update();
+    sgNames->viewport()->update();
 }
 
 void NoteListPanel::bindSortMenu(MainMenu &menu)
@@ -203,9 +329,9 @@ void NoteListPanel::clear()
     m_selectionText.clear();
     refreshRows();
     EnableNoteCommands(false);
-    m_controls.IDText->clear();
-    m_controls.pMarked->clear();
-    m_controls.pnAuswahl->clear();
+    emit statusTextsChanged(QString(), QString());
+    m_markedCount = 0;
+    emit markedCountCleared();
     emit currentNoteShown(-1);
 }
 
@@ -214,7 +340,7 @@ void NoteListPanel::refreshRows()
     m_model->refresh(m_categoryPath);
     // The one row of an empty view explains why it is empty, in a text longer than the title
     // column: it takes the whole row.
-    QTableView *grid = m_controls.sgNames;
+    QTableView *grid = sgNames;
     grid->clearSpans();
     if (m_session.store().view().isEmpty())
         grid->setSpan(0, NoteListModel::TitleColumn, 1, NoteListModel::ColumnCount);
@@ -254,7 +380,7 @@ void NoteListPanel::selectCurrentRow()
 {
     const NoteStore &store = m_session.store();
     const int position = store.view().currentPosition();
-    QTableView *grid = m_controls.sgNames;
+    QTableView *grid = sgNames;
     if (position < 0) {
         grid->selectionModel()->clearCurrentIndex();
         lbNamesClick();
@@ -285,7 +411,7 @@ void NoteListPanel::showRow(int row)
 void NoteListPanel::sgNamesClick()
 {
     NoteStore &store = m_session.store();
-    const QModelIndex current = m_controls.sgNames->currentIndex();
+    const QModelIndex current = sgNames->currentIndex();
     if (!store.view().isEmpty() && current.isValid())
         store.view().setCurrentPosition(store.RowToPosition(current.row()));
     lbNamesClick();
@@ -305,37 +431,27 @@ void NoteListPanel::lbNamesClick()
     }
     UpdateStatusPanels();
     emit currentNoteShown(index);
-    m_controls.sgNames->viewport()->update();
+    sgNames->viewport()->update();
 }
 
 void NoteListPanel::UpdateStatusPanels()
 {
     const NoteStore &store = m_session.store();
     if (store.notes().isEmpty()) {
-        m_controls.IDText->clear();
-        m_controls.pnAuswahl->clear();
+        emit statusTextsChanged(QString(), QString());
         return;
     }
     const int position = store.view().currentPosition();
     const int row = position < 0 ? 0 : store.RowToPosition(position) + 1;
-    m_controls.IDText->setText(
-        StatusPanelTexts::idText(store.isModified(), row, store.view().count(), store.LiveNoteCount()));
-    m_controls.pnAuswahl->setText(StatusPanelTexts::auswahlText(m_selectionText));
+    emit statusTextsChanged(
+        StatusPanelTexts::idText(store.isModified(), row, store.view().count(), store.LiveNoteCount()),
+        StatusPanelTexts::auswahlText(m_selectionText));
 }
 
 void NoteListPanel::Setmarked()
 {
-    const int count = NoteMarks::countInView(m_session.store(), m_categoryPath == CategoryNames::PaperBin);
-    QLabel *panel = m_controls.pMarked;
-    panel->setText(StatusPanelTexts::markedText(count));
-    QPalette colours = panel->palette();
-    colours.setColor(QPalette::WindowText, count > 0 ? MarkedCountColour : NoneMarkedColour);
-    panel->setPalette(colours);
-}
-
-int NoteListPanel::markedCount() const
-{
-    return StatusPanelTexts::markedCount(m_controls.pMarked->text());
+    m_markedCount = NoteMarks::countInView(m_session.store(), m_categoryPath == CategoryNames::PaperBin);
+    emit markedCountChanged(m_markedCount);
 }
 
 void NoteListPanel::EnableNoteCommands(bool on)
@@ -348,7 +464,7 @@ void NoteListPanel::EnableNoteCommands(bool on)
     facts.collectionHasNotes = !store.notes().isEmpty();
     facts.fileOpen = m_session.hasOpenFile();
     facts.hasLiveNote = store.LiveNoteCount() > 0;
-    NoteCommandEnabling::EnableNoteCommands(facts, *m_commandMenu, *m_controls.sgNames->window());
+    NoteCommandEnabling::EnableNoteCommands(facts, *m_commandMenu, *sgNames->window());
 }
 
 void NoteListPanel::setShowOnlyMarked(bool on)
@@ -374,10 +490,10 @@ void NoteListPanel::bnSelectClick()
 
 bool NoteListPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    QTableView *grid = m_controls.sgNames;
+    QTableView *grid = sgNames;
     if (watched == grid && event->type() == QEvent::KeyPress)
         return gridKeyPress(static_cast<QKeyEvent *>(event));
-    if (watched == m_controls.txtSuchen && event->type() == QEvent::FocusIn && m_searchKeyPressed) {
+    if (watched == txtSuchen && event->type() == QEvent::FocusIn && m_searchKeyPressed) {
         m_searchKeyPressed = false;
         grid->setFocus(Qt::OtherFocusReason);
         return false;
@@ -385,6 +501,9 @@ bool NoteListPanel::eventFilter(QObject *watched, QEvent *event)
     if (watched != grid->viewport())
         return false;
     switch (event->type()) {
+    case QEvent::Resize:
+        fitColumns();
+        return false;
     case QEvent::MouseButtonPress:
         return gridMousePress(static_cast<QMouseEvent *>(event));
     case QEvent::MouseMove:
@@ -461,7 +580,7 @@ bool NoteListPanel::gridMousePress(QMouseEvent *event)
     if (!m_session.hasOpenFile())
         return false;
     NoteStore &store = m_session.store();
-    QTableView *grid = m_controls.sgNames;
+    QTableView *grid = sgNames;
     const int row = grid->rowAt(int(event->position().y()));
     if (event->button() == Qt::RightButton) {
         if (row >= 0 && !store.view().isEmpty())
@@ -502,7 +621,7 @@ void NoteListPanel::startDrag()
         return;
     auto *data = new QMimeData;
     data->setData(RowMimeType, QByteArray::number(m_dragSourceRow));
-    auto *drag = new QDrag(m_controls.sgNames);
+    auto *drag = new QDrag(sgNames);
     drag->setMimeData(data);
     drag->exec(Qt::MoveAction);
 }
@@ -519,7 +638,7 @@ void NoteListPanel::openPopup(const QPoint &globalPosition)
     facts.currentHasResubmission = hasNote && !store.notes()[index].Automation.isEmpty();
     facts.paperBinSelected = m_categoryPath == CategoryNames::PaperBin;
     facts.allSelected = m_categoryPath == CategoryNames::All;
-    facts.filterShown = !m_controls.pnAuswahlInfo->isHidden();
+    facts.filterShown = m_filterShown;
     facts.markedCount = markedCount();
     m_popup.update(facts);
     emit popupOpening(index);
@@ -593,7 +712,7 @@ void NoteListPanel::restoreMarks()
 
 void NoteListPanel::afterMarksChanged()
 {
-    m_controls.sgNames->viewport()->update();
+    sgNames->viewport()->update();
     Setmarked();
 }
 
@@ -604,7 +723,7 @@ void NoteListPanel::editTitle(TitleEditKind kind)
     if (store.view().isEmpty() || position < 0)
         return;
     m_titleEditKind = kind;
-    QTableView *grid = m_controls.sgNames;
+    QTableView *grid = sgNames;
     grid->setFocus(Qt::OtherFocusReason);
     const QModelIndex cell = m_model->index(store.RowToPosition(position), NoteListModel::TitleColumn);
     grid->scrollTo(cell);
@@ -627,20 +746,20 @@ void NoteListPanel::commitTitle(const QString &title)
     m_session.markModified();
     refreshRows();
     selectCurrentRow();
-    m_controls.sgNames->setFocus(Qt::OtherFocusReason);
+    sgNames->setFocus(Qt::OtherFocusReason);
     if (m_titleEditKind == TitleEditKind::NewNote)
         emit newNoteTitled();
 }
 
 void NoteListPanel::refuseEmptyTitle()
 {
-    if (m_ui && m_controls.TVKat->topLevelItemCount() > 0)
+    if (m_ui && m_session.hasOpenFile())
         m_ui->inform(TitleMissing);
 }
 
 void NoteListPanel::closeTitleEditor()
 {
-    m_controls.sgNames->setFocus(Qt::OtherFocusReason);
+    sgNames->setFocus(Qt::OtherFocusReason);
 }
 
 void NoteListPanel::hc1SectionClick(int section)

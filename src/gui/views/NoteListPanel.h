@@ -13,20 +13,28 @@
 #include <optional>
 #include <vector>
 
+class IncrementalSearch;
 class Interaction;
 class MainMenu;
 class NoteListModel;
 class QAbstractButton;
 class QAction;
+class QFrame;
+class QHeaderView;
 class QKeyEvent;
+class QLabel;
+class QLineEdit;
 class QMenu;
 class QMouseEvent;
+class QSplitter;
+class QTableView;
+class QWidget;
 class Session;
-struct MainWindowLayout;
 
-// The note list in the middle of the main window: shows the store's view list in `sgNames`, makes
-// the clicked row's note the current one, handles the list's keys, mouse and context menu, the
-// marks and the in-place title editor, and keeps the status panels up to date.
+// The note list panel `pnListBack` in the middle of the main window: the incremental search field
+// `txtSuchen` above the list `sgNames`, which shows the store's view list. It makes the clicked
+// row's note the current one, handles the list's keys, mouse and context menu, the marks and the
+// in-place title editor, and tells the status bar what to show.
 class NoteListPanel : public QObject
 {
     Q_OBJECT
@@ -36,8 +44,29 @@ public:
     static inline const QString RowMimeType = QStringLiteral("application/x-quillbox-note-row");
 
     // `icons` are the category icons by number; the rows' marks are drawn from them.
-    NoteListPanel(MainWindowLayout &controls, Session &session, const QVector<QIcon> &icons,
-                  QObject *parent = nullptr);
+    NoteListPanel(Session &session, const QVector<QIcon> &icons, QObject *parent = nullptr);
+
+    // The panel, to be put into the window's frame.
+    QWidget *widget() const { return pnListBack; }
+    // The selection-info panel, put under the list; whether it shows a filter.
+    void setInfoPanel(QWidget *panel);
+    void setFilterShown(bool shown);
+    // The enlarged view hides the panel's controls.
+    void setEnlarged(bool enlarged);
+    // Cell lines and the rows' height.
+    void setGridLines(bool shown, int rowHeight);
+    // The list's height above the selection-info panel, as the settings keep it (0: not set);
+    // applyListHeight sets it once the window is shown and laid out (half the room when not set).
+    void setListHeight(int height) { m_listHeight = height; }
+    int listHeight() const { return m_listHeight; }
+    void applyListHeight();
+
+    // The focus and the search field, for the window.
+    void focusList();
+    void focusSearchField();
+    void restartSearch(bool keepText, bool takeFocus);
+    void searchFor(const QString &title);
+    void setSearchHint(const QString &hint);
 
     // The seam for the list's messages and file choosers; set before the window is shown.
     void setInteraction(Interaction &ui);
@@ -74,12 +103,14 @@ public:
     void sgNamesClick();
     // Shows the current note: selection text, status panels, currentNoteShown.
     void lbNamesClick();
-    // The record count `IDText` and the selection `pnAuswahl`.
+    // The current note's text or flags changed: its row and the status panels show it anew.
+    void refreshCurrentRow();
+    // The record count and the selection of the status bar (statusTextsChanged).
     void UpdateStatusPanels();
-    // Counts the marked notes of the view into `pMarked`.
+    // Counts the marked notes of the view (markedCountChanged).
     void Setmarked();
-    // The marked count as `pMarked` shows it.
-    int markedCount() const;
+    // The number of marked notes in the view, as last counted.
+    int markedCount() const { return m_markedCount; }
 
     // Enables the menu entries and controls that need notes (`on`: the view has entries), once
     // bindMarksMenu gave the menu.
@@ -109,6 +140,11 @@ public:
     void invertSortDirection();
 
 signals:
+    // What the status bar shows of the list: the record count and the selection; empty texts for
+    // none. The marked count, and no count at all once the file is closed.
+    void statusTextsChanged(const QString &recordText, const QString &selectionText);
+    void markedCountChanged(int count);
+    void markedCountCleared();
     // The sort field or direction changed: the view must be filled anew for the selected category.
     void sortFieldChanged();
     // The view must be filled anew for the selected category (only marked notes or all).
@@ -131,6 +167,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWidget *buildWidgets();
     void buildPopSort();
     void updateSortChecks();
     bool gridKeyPress(QKeyEvent *event);
@@ -140,6 +177,8 @@ private:
     void openPopup(const QPoint &globalPosition);
     void startDrag();
     void refreshRows();
+    // The columns follow the list's width: the date keeps its text's width, the title takes the rest.
+    void fitColumns();
 
     // The marks commands: each acts on the view, then repaints and recounts.
     void markCurrent(bool marked);
@@ -154,14 +193,24 @@ private:
     void refuseEmptyTitle();
     void closeTitleEditor();
 
-    MainWindowLayout &m_controls;
     Session &m_session;
     Interaction *m_ui = nullptr;
     NoteListModel *m_model;
     NoteRowDelegate *m_delegate;
+    // Made by buildWidgets, which pnListBack's initialisation runs: no initialisers of their own.
+    QFrame *pnSuche;
+    QLabel *lbSuchen;
+    QLineEdit *txtSuchen;
+    QFrame *pnData;
+    QSplitter *pnDataSplitter;
+    QFrame *Panel3;
+    QTableView *sgNames;
+    QHeaderView *hc1;
+    QWidget *pnListBack;
     QMenu *PopSort;
     NoteListPopup m_popup;
     TitleEditor *Edit1;
+    IncrementalSearch *m_search;
     const MainMenu *m_menu = nullptr;
     const MainMenu *m_commandMenu = nullptr;
     QAbstractButton *bnSelect = nullptr;
@@ -170,6 +219,9 @@ private:
     QString m_categoryPath;
     QString m_selectionText;
     bool m_onlyMarked = false;
+    bool m_filterShown = false;
+    int m_listHeight = 0;
+    int m_markedCount = 0;
     TitleEditKind m_titleEditKind = TitleEditKind::ExistingNote;
     // The S key was just pressed in the list: if the search field takes the focus for it (its
     // label's letter), the focus comes straight back.

@@ -7,7 +7,7 @@
 #include "Tf_DelPaperbin.h"
 #include "Tf_Delete.h"
 #include "app/MainMenu.h"
-#include "app/MainWindowLayout.h"
+#include "app/WindowRequests.h"
 #include "app/Session.h"
 #include "views/CategoryNames.h"
 #include "views/PaperBinEmptying.h"
@@ -19,9 +19,9 @@
 #include <algorithm>
 
 PaperBinCommands::PaperBinCommands(Session &session, Interaction &ui, ModalRunner runModal,
-                                   MainWindowLayout &controls, NoteListPanel &noteList,
+                                   WindowRequests &window, NoteListPanel &noteList,
                                    CategoryPanel &categories, const ResultDisplay &display, QObject *parent)
-    : QObject(parent), m_session(session), m_ui(ui), m_runModal(std::move(runModal)), m_controls(controls),
+    : QObject(parent), m_session(session), m_ui(ui), m_runModal(std::move(runModal)), m_window(window),
       m_noteList(noteList), m_categories(categories), m_display(display)
 {
     connect(&noteList, &NoteListPanel::deleteRequested, this, &PaperBinCommands::MNU_AdresseLoeschenClick);
@@ -69,7 +69,7 @@ void PaperBinCommands::MNU_AdresseLoeschenClick()
     const int formerRow = currentRow();
     const PaperBin::DeleteOutcome outcome =
         m_bin.deleteNotes(m_session.store(), m_ui, inBin, [this, inBin](int markedCount) {
-            Tf_Delete dialog(markedCount, inBin, m_controls.sgNames->window());
+            Tf_Delete dialog(markedCount, inBin, &m_window.dialogParent());
             m_runModal(dialog);
             return dialog.scope();
         });
@@ -136,7 +136,7 @@ void PaperBinCommands::mnu_delPaperbinClick()
         return;
     PaperBinEmptying emptying(m_session.store());
     Tf_DelPaperbin dialog(emptying.infoText(), PaperBinEmptying::filesInfoText(emptying.linkCounts()),
-                          m_controls.sgNames->window());
+                          &m_window.dialogParent());
     if (m_runModal(dialog) == QDialog::Accepted) {
         emptying.empty(dialog.deleteFiles());
         m_session.markModified();

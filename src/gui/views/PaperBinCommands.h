@@ -14,7 +14,7 @@ class NoteListPanel;
 class QDialog;
 class ResultDisplay;
 class Session;
-struct MainWindowLayout;
+class WindowRequests;
 
 // Deleting notes into the paper bin and for good, undoing the last deletion, restoring notes from
 // the bin and emptying it. Holds the one PaperBin of the program run.
@@ -26,7 +26,7 @@ public:
 
     // Connects `bnMin`, the note list's Delete key and popup entries, the tree popup's "Papierkorb
     // leeren" and the closing of a file.
-    PaperBinCommands(Session &session, Interaction &ui, ModalRunner runModal, MainWindowLayout &controls,
+    PaperBinCommands(Session &session, Interaction &ui, ModalRunner runModal, WindowRequests &window,
                      NoteListPanel &noteList, CategoryPanel &categories, const ResultDisplay &display,
                      QObject *parent = nullptr);
 
@@ -52,7 +52,7 @@ private:
     Session &m_session;
     Interaction &m_ui;
     ModalRunner m_runModal;
-    MainWindowLayout &m_controls;
+    WindowRequests &m_window;
     NoteListPanel &m_noteList;
     CategoryPanel &m_categories;
     const ResultDisplay &m_display;

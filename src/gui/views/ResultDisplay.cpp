@@ -1,27 +1,25 @@
 #include "ResultDisplay.h"
 
 #include "CategoryPanel.h"
-#include "app/MainWindowLayout.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 
-ResultDisplay::ResultDisplay(MainWindowLayout &controls, CategoryPanel &categories, QObject *parent)
-    : QObject(parent), m_controls(controls)
+ResultDisplay::ResultDisplay(CategoryPanel &categories, QObject *parent)
+    : QObject(parent), m_categories(categories), pnAuswahlInfo(new QFrame)
 {
     connect(&categories, &CategoryPanel::viewChanged, this, &ResultDisplay::end);
-    // The window layout leaves the panel empty; its two controls are made here.
-    QFrame *panel = controls.pnAuswahlInfo;
-    mAuswahl = new QPlainTextEdit(panel);
+    pnAuswahlInfo->setObjectName(QStringLiteral("pnAuswahlInfo"));
+    pnAuswahlInfo->hide();
+    mAuswahl = new QPlainTextEdit(pnAuswahlInfo);
     mAuswahl->setObjectName(QStringLiteral("mAuswahl"));
     mAuswahl->setReadOnly(true);
-    Button1 = new QPushButton(RemoveFilterCaption, panel);
+    Button1 = new QPushButton(RemoveFilterCaption, pnAuswahlInfo);
     Button1->setObjectName(QStringLiteral("Button1"));
-    auto *layout = new QVBoxLayout(panel);
+    auto *layout = new QVBoxLayout(pnAuswahlInfo);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(mAuswahl, 1);
     layout->addWidget(Button1);
@@ -30,25 +28,28 @@ ResultDisplay::ResultDisplay(MainWindowLayout &controls, CategoryPanel &categori
 void ResultDisplay::show(const QString &description)
 {
     mAuswahl->setPlainText(description);
-    m_controls.pnAuswahlInfo->show();
-    setTreeTextColour(QApplication::palette().color(QPalette::Button));
+    pnAuswahlInfo->show();
+    m_categories.setTreeTextColour(QApplication::palette().color(QPalette::Button));
+    setShown(true);
 }
 
 void ResultDisplay::end()
 {
-    setTreeTextColour(Qt::black);
-    m_controls.pnAuswahlInfo->hide();
+    m_categories.setTreeTextColour(Qt::black);
+    pnAuswahlInfo->hide();
+    setShown(false);
 }
 
-bool ResultDisplay::isShown() const
+void ResultDisplay::hidePanel()
 {
-    return !m_controls.pnAuswahlInfo->isHidden();
+    pnAuswahlInfo->hide();
+    setShown(false);
 }
 
-void ResultDisplay::setTreeTextColour(const QColor &colour)
+void ResultDisplay::setShown(bool shown)
 {
-    QTreeWidget *tree = m_controls.TVKat;
-    QPalette colours = tree->palette();
-    colours.setColor(QPalette::Text, colour);
-    tree->setPalette(colours);
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    emit shownChanged(shown);
 }

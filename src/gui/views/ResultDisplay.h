@@ -4,9 +4,9 @@
 #include <QString>
 
 class CategoryPanel;
+class QFrame;
 class QPlainTextEdit;
 class QPushButton;
-struct MainWindowLayout;
 
 // The selection-info panel `pnAuswahlInfo` under the note list: while the list holds a search
 // result or a filter instead of the selected category's notes, the panel names it in `mAuswahl`
@@ -20,19 +20,29 @@ public:
     static inline const QString RemoveFilterCaption = QStringLiteral("Filter aufheben");
 
     // Selecting a category in the tree ends the display.
-    ResultDisplay(MainWindowLayout &controls, CategoryPanel &categories, QObject *parent = nullptr);
+    explicit ResultDisplay(CategoryPanel &categories, QObject *parent = nullptr);
+
+    // The panel, to be put under the note list.
+    QFrame *widget() const { return pnAuswahlInfo; }
 
     void show(const QString &description);
     // The list follows the tree again: black tree text, panel hidden.
     void end();
-    bool isShown() const;
+    // Only the panel goes; the tree keeps its colour.
+    void hidePanel();
+    bool isShown() const { return m_shown; }
 
     QPushButton *removeButton() const { return Button1; }
 
-private:
-    void setTreeTextColour(const QColor &colour);
+signals:
+    void shownChanged(bool shown);
 
-    MainWindowLayout &m_controls;
+private:
+    void setShown(bool shown);
+
+    CategoryPanel &m_categories;
+    QFrame *pnAuswahlInfo;
     QPlainTextEdit *mAuswahl;
     QPushButton *Button1;
+    bool m_shown = false;
 };

@@ -5,7 +5,7 @@
 #include "ResultDisplay.h"
 #include "app/AppSettings.h"
 #include "app/MainMenu.h"
-#include "app/MainWindowLayout.h"
+#include "app/WindowRequests.h"
 #include "app/Session.h"
 #include "store/PasswordProtection.h"
 #include "views/NoteReplace.h"
@@ -15,10 +15,10 @@
 #include <QToolButton>
 
 SearchCommands::SearchCommands(Session &session, AppSettings &settings, Interaction &ui, ModalRunner runModal,
-                               MainWindowLayout &controls, NoteListPanel &noteList, ResultDisplay &display,
+                               WindowRequests &window, NoteListPanel &noteList, ResultDisplay &display,
                                std::function<bool()> showAllInNode, QObject *parent)
     : QObject(parent), m_session(session), m_settings(settings), m_ui(ui), m_runModal(std::move(runModal)),
-      m_controls(controls), m_noteList(noteList), m_display(display), m_showAllInNode(std::move(showAllInNode))
+      m_window(window), m_noteList(noteList), m_display(display), m_showAllInNode(std::move(showAllInNode))
 {
     connect(&noteList, &NoteListPanel::findRequested, this, &SearchCommands::Suchen1Click);
 }
@@ -36,7 +36,7 @@ void SearchCommands::Suchen1Click()
     for (const CategoryEntry &entry : m_session.store().categories().entries())
         categoryPaths << entry.path;
     Tf_Find dialog(m_settings.file(), categoryPaths, m_presets,
-                   [this] { return CheckPassword(m_session, m_ui); }, m_controls.sgNames->window());
+                   [this] { return CheckPassword(m_session, m_ui); }, &m_window.dialogParent());
     if (m_runModal(dialog) != QDialog::Accepted)
         return;
 
@@ -51,8 +51,7 @@ void SearchCommands::Suchen1Click()
     }
     m_noteList.showResult(found);
     m_display.show(NoteSearchTexts::ResultDescription(request.text));
-    if (m_controls.sgNames->isVisible())
-        m_controls.sgNames->setFocus();
+    m_window.focusNoteList();
 }
 
 std::vector<int> SearchCommands::run(const Tf_Find &dialog, const SearchRequest &request)

@@ -13,7 +13,7 @@ class MainMenu;
 class NoteListPanel;
 class ResultDisplay;
 class Session;
-struct MainWindowLayout;
+class WindowRequests;
 
 // "Suchen oder ersetzen...": runs the search dialog, then the search or the replace over the notes,
 // and shows the notes found as the note list's result. The last texts and field of the run are
@@ -26,7 +26,7 @@ public:
 
     // `showAllInNode` tells whether a category also holds its sub-categories' notes.
     SearchCommands(Session &session, AppSettings &settings, Interaction &ui, ModalRunner runModal,
-                   MainWindowLayout &controls, NoteListPanel &noteList, ResultDisplay &display,
+                   WindowRequests &window, NoteListPanel &noteList, ResultDisplay &display,
                    std::function<bool()> showAllInNode, QObject *parent = nullptr);
 
     // The menu entry "Suchen1"; the button `bnFind` and Ctrl+F in the note list are connected by
@@ -42,7 +42,7 @@ private:
     AppSettings &m_settings;
     Interaction &m_ui;
     ModalRunner m_runModal;
-    MainWindowLayout &m_controls;
+    WindowRequests &m_window;
     NoteListPanel &m_noteList;
     ResultDisplay &m_display;
     std::function<bool()> m_showAllInNode;
