@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSplitter>
 #include <QMetaEnum>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -164,6 +165,28 @@ TEST_F(MainWindowTest, EveryCommandHasAHandlerExceptThoseOfFeaturesToCome)
         const bool coming = std::ranges::find(Commands::ComingCommands, command) != std::end(Commands::ComingCommands);
         EXPECT_NE(menu.isBound(command), coming) << commands.key(i);
     }
+}
+
+TEST_F(MainWindowTest, TheEnlargedViewUsedTwiceRestoresTheList)
+{
+    open();
+    auto *splitter1 = find<QSplitter>("Splitter1");
+    const int handleWidth = find<QSplitter>("Splitter2")->handleWidth();
+    QAction *zoom = find<QAction>("mnu_Zoom");
+    find<QToolButton>("bnRegisterZoom")->click();
+    EXPECT_TRUE(find<QWidget>("sgNames")->isHidden());
+    EXPECT_TRUE(find<QWidget>("txtSuchen")->isHidden());
+    EXPECT_FALSE(find<QWidget>("TVKat")->isEnabled());
+    EXPECT_EQ(splitter1->handleWidth(), 0);
+    EXPECT_TRUE(zoom->isChecked());
+
+    find<QToolButton>("bnRegisterZoom")->click();
+    EXPECT_FALSE(find<QWidget>("sgNames")->isHidden());
+    EXPECT_FALSE(find<QWidget>("pnListBack")->isHidden());
+    EXPECT_TRUE(find<QWidget>("TVKat")->isEnabled());
+    EXPECT_EQ(splitter1->handleWidth(), handleWidth);
+    EXPECT_EQ(find<QSplitter>("Splitter2")->handleWidth(), handleWidth);
+    EXPECT_FALSE(zoom->isChecked());
 }
 
 TEST_F(MainWindowTest, MenuEntriesCarryTheirShortcutsAndBarSeparatorsAreHidden)

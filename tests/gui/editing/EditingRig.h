@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 
 #include <memory>
 
@@ -30,13 +31,25 @@ protected:
         hooks.startTitleEdit = [this](bool newNote) { titleEdits.push_back(newNote); };
         hooks.selectCategory = [this](const QString &path) { selectedCategory = path; };
         hooks.showNotice = [this](const QString &, const QString &key) { notices << key; };
-        editor = std::make_unique<EditorPanel>(controls, session, ui);
-        privacy = std::make_unique<PrivacyScreen>(controls, session, ui);
+        editor = std::make_unique<EditorPanel>(window, session, ui);
+        privacy = std::make_unique<PrivacyScreen>(*frame.pc1, *editor, session, ui);
+        place(nullptr, nullptr, editor->notePage());
+        // The privacy switch sits in the category panel, which this rig does not have.
+        window.statusBar()->addWidget(privacy->privacySwitch());
+        editor->addToStatusRow(privacy->noteSwitch());
+        QObject::connect(privacy.get(), &PrivacyScreen::coveringChanged, editor.get(), &EditorPanel::setCovered);
+        requests.onShowNotePage = [this] { frame.pc1->setCurrentWidget(editor->notePage()); };
+        requests.onEditNoteText = [this] {
+            frame.pc1->setCurrentWidget(editor->notePage());
+            editor->focusEditor();
+        };
         privacy->showNotice = hooks.showNotice;
-        commands = std::make_unique<NoteCommands>(controls, session, ui, *editor, *privacy, hooks,
+        commands = std::make_unique<NoteCommands>(requests, session, ui, *editor, *privacy, hooks,
                                                   [this](QDialog &dialog) { return runDialog(dialog); },
                                                   settings->file().path());
-        capture = std::make_unique<ClipboardCapture>(controls, session, *settings, hooks);
+        capture = std::make_unique<ClipboardCapture>(session, *settings, hooks);
+        QObject::connect(capture.get(), &ClipboardCapture::oneNoteModeChanged,
+                         [this](bool, const QString &hint) { catchOneHint = hint; });
         window.resize(900, 600);
         window.show();
         QApplication::setActiveWindow(&window);
@@ -85,4 +98,6 @@ protected:
     QString selectedCategory = QStringLiteral("Privat");
     std::vector<bool> titleEdits;
     QStringList notices;
+    // The hint the switch for one-note captures was given last.
+    QString catchOneHint;
 };

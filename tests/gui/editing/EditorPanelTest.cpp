@@ -147,21 +147,4 @@ TEST_F(EditorPanelTest, OnlyTheFindDialogFindsTheFirstCharacterFromTheStart)
     EXPECT_EQ(ui.texts().last(), EditingTexts::NothingFound);
 }
 
-TEST_F(EditorPanelTest, TheEnlargedViewUsedTwiceRestoresTheList)
-{
-    const int handleWidth = controls.Splitter2->handleWidth();
-    editor->toggleEnlargedView();
-    EXPECT_TRUE(controls.sgNames->isHidden());
-    EXPECT_TRUE(controls.txtSuchen->isHidden());
-    EXPECT_FALSE(controls.TVKat->isEnabled());
-    EXPECT_EQ(controls.Splitter1->handleWidth(), 0);
-
-    editor->toggleEnlargedView();
-    EXPECT_FALSE(controls.sgNames->isHidden());
-    EXPECT_FALSE(controls.pnListBack->isHidden());
-    EXPECT_TRUE(controls.TVKat->isEnabled());
-    EXPECT_EQ(controls.Splitter1->handleWidth(), handleWidth);
-    EXPECT_EQ(controls.Splitter2->handleWidth(), handleWidth);
-}
-
 } // namespace

@@ -80,8 +80,8 @@ TEST_F(NoteCommandsTest, CapturesEachNewClipboardTextOnce)
 
 TEST_F(NoteCommandsTest, OneNoteModeCollectsTheCopiesInOneNote)
 {
-    controls.sbCatchOne->click();
-    EXPECT_EQ(controls.sbCatchOne->toolTip(), EditingTexts::CatchIntoOneNote);
+    capture->sbCatchOneClick(true);
+    EXPECT_EQ(catchOneHint, EditingTexts::CatchIntoOneNote);
     capture->start();
     for (const char *copied : {"eins", "zwei", "drei"}) {
         QApplication::clipboard()->setText(QString::fromLatin1(copied));

@@ -28,6 +28,7 @@ class CategoryPanelTest : public PanelRig
 protected:
     CategoryPanelTest()
     {
+        wireViews(&categories, list);
         QObject::connect(&categories, &CategoryPanel::viewChanged, &list, &NoteListPanel::showView);
         QObject::connect(&list, &NoteListPanel::sortFieldChanged, &categories, &CategoryPanel::TVKatChange);
         addCategory(QStringLiteral("Privat"), 0);
@@ -106,8 +107,8 @@ protected:
 
     bool showAllInNode = true;
     bool askMove = true;
-    CategoryPanel categories{controls, session, icons, ui, hooks()};
-    NoteListPanel list{controls, session, icons};
+    CategoryPanel categories{session, icons, ui, requests, hooks()};
+    NoteListPanel list{session, icons};
 };
 
 TEST_F(CategoryPanelTest, PathsDeeperThanTheTreeHoldsEndAtItsDeepestLevelWithOneMessage)

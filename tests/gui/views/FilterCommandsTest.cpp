@@ -50,7 +50,7 @@ protected:
         };
     }
 
-    FilterCommands commands{session, settings, ui, runModal(), controls, list, categories, display};
+    FilterCommands commands{session, settings, ui, runModal(), requests, list, categories, display};
 };
 
 TEST_F(FilterCommandsTest, TheButtonsPopupAppliesAStoredFilterAndFilterAufhebenShowsAllNotes)

@@ -1,4 +1,5 @@
 #include "ViewCommandsRig.h"
+#include "editing/EditorPanel.h"
 #include "views/KeywordCommand.h"
 
 #include <QLabel>
@@ -12,6 +13,7 @@ class KeywordCommandTest : public ViewCommandsRig
 protected:
     KeywordCommandTest()
     {
+        frame.pc1->addTab(editor.notePage(), QString());
         addNote(QStringLiteral("Einkauf"));
         session.store().notes()[0].Schlagwort = QStringLiteral("alt");
         open();
@@ -27,7 +29,8 @@ protected:
         };
     }
 
-    KeywordCommand command{session, settings.file(), ui, runModal(), controls};
+    EditorPanel editor{window, session, ui};
+    KeywordCommand command{session, settings.file(), ui, runModal(), editor};
 };
 
 TEST_F(KeywordCommandTest, OkStoresTheCleanedKeywordsAndCancelChangesNothing)

@@ -1,5 +1,4 @@
 #include "app/MainMenu.h"
-#include "app/MainWindowLayout.h"
 #include "views/NoteCommandEnabling.h"
 
 #include <QAction>
@@ -51,8 +50,15 @@ TEST(NoteCommandEnablingTest, TheRowsDecideInTheirOrder)
 TEST(NoteCommandEnablingTest, OnlyEntriesWithACommandAreEnabledAndTheEditorIsEmptied)
 {
     QMainWindow window;
-    MainWindowLayout controls(window);
     MainMenu menu(window);
+    // Controls of the panels, found by their names.
+    struct
+    {
+        QLineEdit *txtSuchen;
+        QPlainTextEdit *memo1;
+    } controls{new QLineEdit(&window), new QPlainTextEdit(&window)};
+    controls.txtSuchen->setObjectName(QStringLiteral("txtSuchen"));
+    controls.memo1->setObjectName(QStringLiteral("memo1"));
     menu.bind(Command::MNU_Edit, &window, [] {});
     controls.memo1->setPlainText(QStringLiteral("alter Text"));
 

@@ -26,11 +26,11 @@ protected:
     NoteListPanelTest()
     {
         session.setCurrentFileName(dir.filePath(QStringLiteral("notes.dbqbx")));
+        wireViews(nullptr, panel);
         panel.setInteraction(ui);
         panel.bindMarksMenu(menu, dir.path());
         panel.bindSelectButton(bnSelect);
         menu.attach(Command::showMarkedOrAll, &bnSelect);
-        new QTreeWidgetItem(controls.TVKat, QStringList{CategoryNames::All});
     }
 
     void show(std::initializer_list<const char *> titles)
@@ -59,7 +59,7 @@ protected:
     void trigger(Command command) { menu.action(command)->trigger(); }
 
     MainMenu menu{window};
-    NoteListPanel panel{controls, session, icons};
+    NoteListPanel panel{session, icons};
     QToolButton bnSelect;
 };
 
@@ -229,9 +229,11 @@ TEST_F(NoteListPanelTest, TheDateColumnShowsTheDateItsHeaderNames)
 TEST_F(NoteListPanelTest, TheTextOfAnEmptyViewIsDrawnAcrossTheWholeRow)
 {
     QTableView *grid = controls.sgNames;
-    grid->resize(300, 200);
     grid->setShowGrid(false);
-    // A title column far narrower than the text.
+    // A title column far narrower than the text; the list fits its columns to its width first.
+    window.resize(400, 300);
+    window.show();
+    QApplication::processEvents();
     grid->setColumnWidth(NoteListModel::TitleColumn, 60);
     grid->setColumnWidth(NoteListModel::DateColumn, 200);
     store().showInView({});

@@ -31,7 +31,7 @@ protected:
     }
     bool undoEnabled() const { return menu.action(Command::MNU_Rueck)->isEnabled(); }
 
-    PaperBinCommands commands{session, ui, runModal(), controls, list, categories, display};
+    PaperBinCommands commands{session, ui, runModal(), requests, list, categories, display};
 };
 
 TEST_F(PaperBinCommandsTest, DeletingMovesTheNoteIntoTheBinAndUndoBringsItBack)
@@ -104,7 +104,7 @@ TEST_F(PaperBinCommandsTest, MarkedNotesShareOneNumberAndDeletingInTheBinRemoves
 TEST_F(PaperBinCommandsTest, AFilterShownOverTheBinMovesLiveNotesIntoTheBin)
 {
     addNote(QStringLiteral("Emil"), QStringLiteral("Privat"), 2);
-    FilterCommands filters{session, settings, ui, runModal(), controls, list, categories, display};
+    FilterCommands filters{session, settings, ui, runModal(), requests, list, categories, display};
     selectCategory(CategoryNames::PaperBin);
     filters.ApplyFilter(QStringLiteral("Alle A|Stichwort|=|anton|"));
     ASSERT_EQ(rows(), QStringList{QStringLiteral("Anton")});

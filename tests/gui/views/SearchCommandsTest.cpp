@@ -47,7 +47,7 @@ protected:
         QApplication::sendEvent(controls.txtSuchen, &press);
     }
 
-    SearchCommands commands{session, settings, ui, runModal(), controls, list, display, [] { return true; }};
+    SearchCommands commands{session, settings, ui, runModal(), requests, list, display, [] { return true; }};
     QString presetSeen;
 };
 

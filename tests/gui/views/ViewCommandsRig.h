@@ -5,7 +5,6 @@
 #include "app/MainMenu.h"
 #include "views/CategoryNames.h"
 #include "views/CategoryPanel.h"
-#include "views/IncrementalSearch.h"
 #include "views/NoteListPanel.h"
 #include "views/ResultDisplay.h"
 
@@ -28,6 +27,7 @@ protected:
     ViewCommandsRig()
     {
         session.setCurrentFileName(dir.filePath(QStringLiteral("notizen.dbqbx")));
+        wireViews(&categories, list, &display);
         QObject::connect(&categories, &CategoryPanel::viewChanged, &list, &NoteListPanel::showView);
         list.setInteraction(ui);
         list.bindMarksMenu(menu, dir.path());
@@ -90,8 +90,7 @@ protected:
     AppSettings settings{dir.filePath(QStringLiteral("quillbox.cfg"))};
     std::deque<DialogStep> dialogSteps;
     MainMenu menu{window};
-    CategoryPanel categories{controls, session, icons, ui, hooks()};
-    NoteListPanel list{controls, session, icons};
-    IncrementalSearch search{controls, session, list};
-    ResultDisplay display{controls, categories};
+    CategoryPanel categories{session, icons, ui, requests, hooks()};
+    NoteListPanel list{session, icons};
+    ResultDisplay display{categories};
 };
