@@ -10,9 +10,8 @@
 // action, 0x02, the read flag. An empty field is no resubmission.
 struct ResubmissionEntry
 {
-    // The actions the program writes.
+    // The action that presents the note again; "1" moves it to the paper bin instead.
     static constexpr QStringView PresentAgain = u"0";
-    static constexpr QStringView MoveToPaperBin = u"1";
 
     // None when the stored date is empty or names no real day (a damaged file): such a
     // resubmission is never due, rather than stopping every view that looks at it.
