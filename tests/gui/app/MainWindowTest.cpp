@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "RecordingSettingsStorage.h"
 #include "app/BuiltInIcons.h"
 #include "app/StartFileChoice.h"
 #include "app/StartFileGuard.h"
@@ -322,6 +323,19 @@ TEST_F(MainWindowTest, FailedAutomaticSaveLeavesTheChoiceToTheUser)
     ASSERT_EQ(ui.shown().size(), 2u);
     EXPECT_EQ(ui.shown()[0].kind, ScriptedInteraction::Shown::Kind::Warn);
     EXPECT_EQ(ui.shown()[1].text, CloseQuestion);
+}
+
+TEST_F(MainWindowTest, ClosingWritesTheSettingsOnceWithEverythingInIt)
+{
+    auto storage = std::make_shared<RecordingSettingsStorage>(QByteArray("[Start]\r\nLoadFile=Nofile##\r\n"));
+    settings = std::make_unique<AppSettings>(storage);
+    open().show();
+    const qsizetype writesBefore = storage->writes().size();
+    ASSERT_TRUE(window->close());
+    ASSERT_EQ(storage->writes().size(), writesBefore + 1);
+    const QByteArray written = storage->writes().last();
+    for (const char *key : {"Relation2", "TextSortDown", "Suchfilter"})
+        EXPECT_TRUE(written.contains(key)) << key;
 }
 
 TEST_F(MainWindowTest, ClosingAnUnmodifiedSessionAsksNothingAndWritesEveryViewSetting)
