@@ -483,8 +483,7 @@ bool Tfrm_Main::FormCloseQuery()
 
 void Tfrm_Main::writeViewSettings()
 {
-    // Only the placement reports an unwritable settings file, once; the other values follow it
-    // into the same file.
+    // Called inside the close's settings transaction: the values reach the file together.
     SaveWindowPlacement(this, m_settings.file(), PlacementKey, m_ui);
     m_fileGrid.writeSettings(m_settings);
     m_settings.setSortField(m_session.store().sortField());
