@@ -100,6 +100,9 @@ struct RigRequests : WindowRequests
     void restartSearch(bool keepText, bool takeFocus) override { onRestartSearch(keepText, takeFocus); }
     void searchFor(const QString &title) override { onSearchFor(title); }
     QWidget &dialogParent() override { return window; }
+    void showNotice(const QString &text, const QString &key) override { onShowNotice(text, key); }
+    void minimizeWindow() override {}
+    void restoreWindow() override {}
 
     QWidget &window;
     std::function<void()> onFocusNoteList = [] {};
@@ -107,6 +110,7 @@ struct RigRequests : WindowRequests
     std::function<void()> onEditNoteText = [] {};
     std::function<void(bool, bool)> onRestartSearch = [](bool, bool) {};
     std::function<void(const QString &)> onSearchFor = [](const QString &) {};
+    std::function<void(const QString &, const QString &)> onShowNotice = [](const QString &, const QString &) {};
 };
 
 // What the panel tests share: a bare window with the main window's frame, the session the panels

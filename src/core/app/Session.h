@@ -48,6 +48,15 @@ public:
     const QString &releaseToken() const { return m_releaseToken; }
     void setReleaseToken(const QString &token) { m_releaseToken = token; }
 
+    // The view as the panels set it up: the path of the category selected in the tree (empty when
+    // none is), whether only the marked notes are shown, and how many notes of the view are marked.
+    const QString &currentCategory() const { return m_currentCategory; }
+    void setCurrentCategory(const QString &path) { m_currentCategory = path; }
+    bool showsOnlyMarked() const { return m_onlyMarked; }
+    void setShowOnlyMarked(bool on) { m_onlyMarked = on; }
+    int markedCount() const { return m_markedCount; }
+    void setMarkedCount(int count) { m_markedCount = count; }
+
     // The file's "#"-separated start-view record, held while the file is open and written to the
     // settings when it closes.
     const QString &startViewRecord() const { return m_startViewRecord; }
@@ -73,6 +82,9 @@ private:
     QString m_currentFileName;
     qint64 m_fileSize = 0;
     QString m_releaseToken;
+    QString m_currentCategory;
+    bool m_onlyMarked = false;
+    int m_markedCount = 0;
     QString m_startViewRecord = StartViewRecord::DefaultText;
     // The flag as last announced, so that each change of it is announced once.
     bool m_announcedModified = false;

@@ -55,9 +55,6 @@ const QString HintIndent = QStringLiteral("   ");
 
 constexpr QSize MinimumWindowSize(638, 480);
 constexpr int TimerInterval = 500;
-// Rows of the note list: taller with cell lines and the large font.
-constexpr int RowHeight = 20;
-constexpr int TallRowHeight = 22;
 
 } // namespace
 
@@ -127,46 +124,6 @@ void Tfrm_Main::applyStartView(const QString &startView)
         m_pendingStartFilter = startView.mid(at + StartFilterCommand.size());
 }
 
-CategoryPanelHooks Tfrm_Main::categoryPanelHooks()
-{
-    CategoryPanelHooks hooks;
-    hooks.showAllInNode = [this] { return m_view.showAllInNode; };
-    hooks.setShowAllInNode = [this](bool on) { m_view.showAllInNode = on; };
-    hooks.askMove = [this] { return m_settings.askMove(); };
-    hooks.markedCount = [this] { return m_noteList.markedCount(); };
-    hooks.showOnlyMarked = [this] { return m_noteList.showsOnlyMarked(); };
-    hooks.runModal = m_runModal;
-    return hooks;
-}
-
-NoteCommandHooks Tfrm_Main::noteCommandHooks()
-{
-    NoteCommandHooks hooks;
-    hooks.selectedCategoryPath = [this] { return m_categoryPanel.selectedCategoryPath(); };
-    hooks.showNote = [this](int index) {
-        // The note joined the view already; the list takes over the view's new row count.
-        m_noteList.showView(m_categoryPanel.selectedCategoryPath());
-        m_noteList.showNoteAt(index);
-        m_noteList.focusList();
-    };
-    hooks.startTitleEdit = [this](bool newNote) {
-        m_noteList.editTitle(newNote ? TitleEditKind::NewNote : TitleEditKind::ExistingNote);
-    };
-    hooks.refreshView = [this] { refreshViewKeepingNote(); };
-    hooks.rebuildCategoryTree = [this] { m_categoryPanel.RebuildCategoryTree(); };
-    hooks.selectCategory = [this](const QString &path) {
-        m_categoryPanel.SetStartView(QStringLiteral("/K:") + path);
-    };
-    hooks.noteCommandsChanged = [this] { m_noteList.EnableNoteCommands(m_session.store().view().count() > 0); };
-    hooks.showNotice = [this](const QString &text, const QString &key) { showProgramNotice(text, key); };
-    hooks.minimizeWindow = [this] { showMinimized(); };
-    hooks.restoreWindow = [this] {
-        showNormal();
-        activateWindow();
-    };
-    return hooks;
-}
-
 QString Tfrm_Main::settingsFilePath() const
 {
     return m_settings.file().path();
@@ -231,6 +188,30 @@ void Tfrm_Main::searchFor(const QString &title)
     m_noteList.searchFor(title);
 }
 
+void Tfrm_Main::showNotice(const QString &text, const QString &key)
+{
+    showProgramNotice(text, key);
+}
+
+void Tfrm_Main::minimizeWindow()
+{
+    showMinimized();
+}
+
+void Tfrm_Main::restoreWindow()
+{
+    showNormal();
+    activateWindow();
+}
+
+void Tfrm_Main::showAddedNote(int index)
+{
+    // The note joined the view already; the list takes over the view's new row count.
+    m_noteList.showView(m_session.currentCategory());
+    m_noteList.showNoteAt(index);
+    m_noteList.focusList();
+}
+
 void Tfrm_Main::toggleEnlargedView()
 {
     m_enlarged = !m_enlarged;
@@ -287,6 +268,18 @@ void Tfrm_Main::connectCommands()
     connect(&m_categoryPanel, &CategoryPanel::catchFromClipboardRequested, &m_clipboardCapture,
             &ClipboardCapture::startFromTree);
 
+    connect(&m_noteCommands, &NoteCommands::noteAdded, this, &Tfrm_Main::showAddedNote);
+    connect(&m_noteCommands, &NoteCommands::titleEditRequested, this, [this](bool newNote) {
+        m_noteList.editTitle(newNote ? TitleEditKind::NewNote : TitleEditKind::ExistingNote);
+    });
+    connect(&m_noteCommands, &NoteCommands::viewRefreshRequested, this, &Tfrm_Main::refreshViewKeepingNote);
+    connect(&m_noteCommands, &NoteCommands::noteCommandsChanged, this, &Tfrm_Main::refreshNoteCommands);
+    connect(&m_clipboardCapture, &ClipboardCapture::noteCaptured, this, &Tfrm_Main::showAddedNote);
+    connect(&m_clipboardCapture, &ClipboardCapture::categoriesChanged, &m_categoryPanel,
+            &CategoryPanel::RebuildCategoryTree);
+    connect(&m_clipboardCapture, &ClipboardCapture::categoryRequested, this,
+            [this](const QString &path) { m_categoryPanel.SetStartView(QStringLiteral("/K:") + path); });
+    connect(&m_clipboardCapture, &ClipboardCapture::noteCommandsChanged, this, &Tfrm_Main::refreshNoteCommands);
     connect(&m_editor, &EditorPanel::noteTextChanged, this, &Tfrm_Main::showCurrentNoteChanged);
     m_noteCommands.bindMenu(m_menu);
     m_clipboardCapture.bindMenu(m_menu);
@@ -294,9 +287,12 @@ void Tfrm_Main::connectCommands()
     m_filterCommands.bindMenu(m_menu);
     m_paperBinCommands.bindMenu(m_menu);
     m_keywordCommand.bindMenu(m_menu);
-    m_privacy.showNotice = [this](const QString &text, const QString &key) { showProgramNotice(text, key); };
     connect(&m_privacy, &PrivacyScreen::noteFlagChanged, this, &Tfrm_Main::showCurrentNoteChanged);
-    m_fileBinding.selectedCategoryName = [this] { return m_categoryPanel.selectedCategoryPath(); };
+}
+
+void Tfrm_Main::refreshNoteCommands()
+{
+    m_noteList.EnableNoteCommands(m_session.store().view().count() > 0);
 }
 
 void Tfrm_Main::showCurrentNoteChanged()
@@ -326,7 +322,7 @@ void Tfrm_Main::FormCreate()
     // Appearance and options; a settings file that could not be read gives the defaults, once said.
     if (const QString problem = m_settings.file().readProblem(); !problem.isEmpty())
         m_ui.warn(problem);
-    readViewSettings();
+    readSettings();
     applySplitterPositions();
 
     // The user's category icons follow the built-in ones.
@@ -351,21 +347,16 @@ void Tfrm_Main::showSearchHint()
     m_noteList.setSearchHint(SearchHint.arg(m_session.store().sortField()));
 }
 
-void Tfrm_Main::readViewSettings()
+void Tfrm_Main::readSettings()
 {
-    m_view.showGridLines = m_settings.showGridLines();
-    m_view.largeFont = m_settings.largeFont();
-    // The store sorts the views, so it keeps the sort settings while the program runs.
-    m_session.store().setSortField(m_settings.sortField());
-    m_session.store().setTextSortDown(m_settings.textSortDown());
+    // Each panel reads its own keys; the window keeps those of parts that have no panel yet.
+    m_categoryPanel.readSettings(m_settings);
+    m_noteList.readSettings(m_settings);
+    m_editor.readSettings(m_settings);
     m_fileGrid.readSettings(m_settings);
-    m_view.pictureListWidth = m_settings.pictureListWidth();
-    m_view.showAllInNode = m_settings.showAllInNode();
-    m_view.memoFontSize = m_settings.memoFontSize();
-    m_view.fileTabs = m_settings.fileTabs();
-    m_noteList.setListHeight(m_settings.noteListHeight());
-    m_clipboardCapture.setOneNoteMode(m_settings.catchToOne());
-    m_editor.setEditorFont(QFont(m_settings.standardFontName(), m_view.memoFontSize));
+    m_clipboardCapture.readSettings(m_settings);
+    m_pictureListWidth = m_settings.pictureListWidth();
+    m_fileTabs = m_settings.fileTabs();
 }
 
 void Tfrm_Main::applySplitterPositions()
@@ -447,10 +438,6 @@ void Tfrm_Main::showEvent(QShowEvent *event)
 
 void Tfrm_Main::FormShow()
 {
-    m_noteList.setGridLines(m_view.showGridLines,
-                            m_view.showGridLines && m_view.largeFont ? TallRowHeight : RowHeight);
-    m_noteList.setDisplayOptions(
-        {m_settings.showGridColor(), m_settings.boldFont(), m_view.showGridLines && m_view.largeFont});
     m_noteList.focusSearchField();
     LoadWindowPlacement(this, m_settings.file(), PlacementKey, true);
 }
@@ -475,32 +462,31 @@ bool Tfrm_Main::FormCloseQuery()
     // all of it reaches the settings file in one write.
     SettingsFile::Transaction settingsWrite(m_settings.file());
     m_fileCommands.SaveLastCategory();
-    writeViewSettings();
+    writeSettings();
     if (!settingsWrite.commit())
         m_ui.warn(Texts::PlacementNotWritten.arg(m_settings.file().path()));
     return true;
 }
 
-void Tfrm_Main::writeViewSettings()
+void Tfrm_Main::writeSettings()
 {
     // Called inside the close's settings transaction: the values reach the file together.
     SaveWindowPlacement(this, m_settings.file(), PlacementKey, m_ui);
+    m_categoryPanel.writeSettings(m_settings);
+    m_noteList.writeSettings(m_settings);
+    m_editor.writeSettings(m_settings);
     m_fileGrid.writeSettings(m_settings);
-    m_settings.setSortField(m_session.store().sortField());
-    m_settings.setPictureListWidth(m_view.pictureListWidth);
-    m_settings.setNoteListHeight(m_noteList.listHeight());
-    m_settings.setCategoryPanelWidth(m_categoryPanel.widget()->width());
-    m_settings.setListPanelWidth(m_noteList.widget()->width());
+    m_clipboardCapture.writeSettings(m_settings);
+    // A failed write shows once, at the transaction's end.
+    (void)m_fileCommands.reopenList().save(m_settings);
+    (void)m_settings.setPictureListWidth(m_pictureListWidth);
+    (void)m_settings.setCategoryPanelWidth(m_categoryPanel.widget()->width());
+    (void)m_settings.setListPanelWidth(m_noteList.widget()->width());
     // [Start] LastAdrID names the current note, when the list has one.
     if (const int currentId = m_noteList.currentNoteId(); currentId >= 0)
-        m_settings.setLastNoteId(currentId);
-    m_settings.setLastFileName(m_settings.lastFileName(m_lastFileName));
-    m_settings.setTextSortDown(m_session.store().textSortDown());
-    m_settings.setCatchToOne(m_clipboardCapture.oneNoteMode());
-    m_settings.setShowAllInNode(m_view.showAllInNode);
-    m_settings.setMemoFontSize(m_view.memoFontSize);
-    m_fileCommands.reopenList().save(m_settings);
-    m_settings.setFileTabs(m_view.fileTabs);
+        (void)m_settings.setLastNoteId(currentId);
+    (void)m_settings.setLastFileName(m_settings.lastFileName(m_lastFileName));
+    (void)m_settings.setFileTabs(m_fileTabs);
 }
 
 void Tfrm_Main::mnu_ShowProgClick()

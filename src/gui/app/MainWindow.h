@@ -77,12 +77,19 @@ private:
     void restartSearch(bool keepText, bool takeFocus) override;
     void searchFor(const QString &title) override;
     QWidget &dialogParent() override { return *this; }
+    void showNotice(const QString &text, const QString &key) override;
+    void minimizeWindow() override;
+    void restoreWindow() override;
+
+    // A note was added to the view by a command or a capture: the list shows it and takes the focus.
+    void showAddedNote(int index);
+    void refreshNoteCommands();
 
     void placePanels();
     // The enlarged view of the menu "&Ansicht": the note list gives its room to the pages.
     void toggleEnlargedView();
 
-    void readViewSettings();
+    void readSettings();
     void applySplitterPositions();
     void loadCategoryIcons();
     void placeWindow();
@@ -93,13 +100,11 @@ private:
     void showCurrentNoteChanged();
     void showSearchHint();
     FileCommandHooks fileCommandHooks();
-    NoteCommandHooks noteCommandHooks();
-    CategoryPanelHooks categoryPanelHooks();
     QString settingsFilePath() const;
     void showProgramNotice(const QString &text, const QString &key);
     void applyStartView(const QString &startView);
     void refreshViewKeepingNote();
-    void writeViewSettings();
+    void writeSettings();
 
     void mnu_ShowProgClick();
     void MenuItem3Click();
@@ -111,18 +116,10 @@ private:
     // The read-me or a help page, or a message why it cannot be shown.
     void openHelpDocument(const QString &path);
 
-    // The values read at start that the window keeps and writes back at close. The panels that
-    // own them will take them over; until then they go back as they came.
-    struct ViewSettings
-    {
-        bool showGridLines = false;
-        bool largeFont = false;
-        // The picture page's, until it has a panel of its own.
-        int pictureListWidth = 0;
-        bool showAllInNode = true;
-        int memoFontSize = 8;
-        QString fileTabs;
-    };
+    // The settings of parts that have no panel yet (the picture page, the file tab strip): they go
+    // back as they came.
+    int m_pictureListWidth = 0;
+    QString m_fileTabs;
 
     QtInteraction m_desktop{this};
     // Our own dialogs run on the desktop whatever interaction answers the messages.
@@ -140,20 +137,18 @@ private:
     QSystemTrayIcon *m_trayIcon;
     QTimer *timer1;
 
-    ViewSettings m_view;
     QVector<QIcon> m_categoryIcons;
-    CategoryPanel m_categoryPanel{m_session, m_categoryIcons, m_ui, *this, categoryPanelHooks()};
+    CategoryPanel m_categoryPanel{m_session, m_categoryIcons, m_ui, *this, m_settings, m_runModal};
     NoteListPanel m_noteList{m_session, m_categoryIcons};
     EditorPanel m_editor{*this, m_session, m_ui};
     FileGridPanel m_fileGrid;
-    PrivacyScreen m_privacy{*m_controls.pc1, m_editor, m_session, m_ui};
-    NoteCommands m_noteCommands{*this,     m_session,          m_ui,       m_editor,
-                                m_privacy, noteCommandHooks(), m_runModal, settingsFilePath()};
-    ClipboardCapture m_clipboardCapture{m_session, m_settings, noteCommandHooks()};
+    PrivacyScreen m_privacy{*m_controls.pc1, m_editor, m_session, m_ui, *this};
+    NoteCommands m_noteCommands{*this, m_session, m_ui, m_editor, m_privacy, m_runModal, settingsFilePath()};
+    ClipboardCapture m_clipboardCapture{m_session, m_settings, *this};
     ResultDisplay m_resultDisplay{m_categoryPanel};
     SearchCommands m_searchCommands{
         m_session, m_settings, m_ui, m_runModal, *this, m_noteList, m_resultDisplay, [this] {
-            return m_view.showAllInNode;
+            return m_categoryPanel.showsAllInNode();
         }};
     FilterCommands m_filterCommands{m_session,  m_settings,      m_ui,           m_runModal, *this,
                                     m_noteList, m_categoryPanel, m_resultDisplay};

@@ -23,4 +23,9 @@ public:
     virtual void searchFor(const QString &title) = 0;
     // The window our dialogs belong to.
     virtual QWidget &dialogParent() = 0;
+    // A program notice, shown unless the user switched it off: its text and its key.
+    virtual void showNotice(const QString &text, const QString &key) = 0;
+    // The window gets out of the way while the clipboard is watched, and comes back.
+    virtual void minimizeWindow() = 0;
+    virtual void restoreWindow() = 0;
 };

@@ -1,6 +1,7 @@
 #include "ClipboardCapture.h"
 
 #include "app/AppSettings.h"
+#include "app/WindowRequests.h"
 #include "app/Hints.h"
 #include "app/MainMenu.h"
 #include "app/Session.h"
@@ -28,9 +29,9 @@ std::optional<QString> clipboardText()
 
 } // namespace
 
-ClipboardCapture::ClipboardCapture(Session &session, AppSettings &settings,
-                                   NoteCommandHooks hooks, QObject *parent)
-    : QObject(parent), m_session(session), m_settings(settings), m_hooks(std::move(hooks))
+ClipboardCapture::ClipboardCapture(Session &session, AppSettings &settings, WindowRequests &window,
+                                   QObject *parent)
+    : QObject(parent), m_session(session), m_settings(settings), m_window(window)
 {
     // The note of the latest capture belongs to the file it was made in.
     connect(&m_session, &Session::fileClosed, this, [this] { m_watch.forgetCaptureNote(); });
@@ -50,12 +51,12 @@ void ClipboardCapture::start()
 
 void ClipboardCapture::startFromTree()
 {
-    startWatching(m_hooks.selectedCategoryPath());
+    startWatching(m_session.currentCategory());
 }
 
 void ClipboardCapture::startFromTray()
 {
-    m_hooks.restoreWindow();
+    m_window.restoreWindow();
     QTimer::singleShot(TrayStartDelayMs, this, &ClipboardCapture::start);
 }
 
@@ -63,9 +64,9 @@ void ClipboardCapture::startWatching(const std::optional<QString> &chosenCategor
 {
     if (!m_session.hasOpenFile())
         return;
-    m_hooks.showNotice(EditingTexts::CaptureNotice, EditingTexts::CaptureNoticeKey);
+    m_window.showNotice(EditingTexts::CaptureNotice, EditingTexts::CaptureNoticeKey);
     m_watch.start(clipboardText().value_or(QString()), chosenCategory);
-    m_hooks.minimizeWindow();
+    m_window.minimizeWindow();
 }
 
 void ClipboardCapture::setOneNoteMode(bool on)
@@ -74,10 +75,20 @@ void ClipboardCapture::setOneNoteMode(bool on)
     emit oneNoteModeChanged(on, on ? EditingTexts::CatchIntoOneNote : EditingTexts::CatchIntoSeveralNotes);
 }
 
+void ClipboardCapture::readSettings(const AppSettings &settings)
+{
+    setOneNoteMode(settings.catchToOne());
+}
+
+void ClipboardCapture::writeSettings(AppSettings &settings) const
+{
+    (void)settings.setCatchToOne(m_oneNote);
+}
+
 void ClipboardCapture::sbCatchOneClick(bool down)
 {
     setOneNoteMode(down);
-    m_hooks.showNotice(EditingTexts::CatchOneNotice, EditingTexts::CatchOneNoticeKey);
+    m_window.showNotice(EditingTexts::CatchOneNotice, EditingTexts::CatchOneNoticeKey);
 }
 
 bool ClipboardCapture::watchClipboard()
@@ -88,18 +99,18 @@ bool ClipboardCapture::watchClipboard()
     const std::optional<ClipboardWatch::Capture> captured = m_watch.poll(clipboardText(), m_session.store());
     if (!captured)
         return false;
-    m_hooks.showNote(captured->noteIndex);
+    emit noteCaptured(captured->noteIndex);
     if (m_settings.textCopySignal())
         QApplication::beep();
     if (captured->categoryCreated)
-        m_hooks.rebuildCategoryTree();
-    if (!m_watch.hasChosenCategory() && m_hooks.selectedCategoryPath() != EditingTexts::CaptureCategory)
-        m_hooks.selectCategory(EditingTexts::CaptureCategory);
+        emit categoriesChanged();
+    if (!m_watch.hasChosenCategory() && m_session.currentCategory() != EditingTexts::CaptureCategory)
+        emit categoryRequested(EditingTexts::CaptureCategory);
     m_session.markModified();
-    m_hooks.noteCommandsChanged();
+    emit noteCommandsChanged();
     if (m_settings.showAfterOneCatch() && !m_watch.oneNoteMode()) {
         m_watch.stop();
-        m_hooks.restoreWindow();
+        m_window.restoreWindow();
     }
     return true;
 }

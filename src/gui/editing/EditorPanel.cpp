@@ -6,6 +6,7 @@
 #include "ElidedLabel.h"
 #include "WrappingLayout.h"
 #include "app/WidgetBuilding.h"
+#include "app/AppSettings.h"
 #include "app/Session.h"
 #include "editing/EditingTexts.h"
 #include "editing/MemoPosition.h"
@@ -229,10 +230,16 @@ void EditorPanel::buildContextMenu()
     });
 }
 
-void EditorPanel::setEditorFont(const QFont &font)
+void EditorPanel::readSettings(const AppSettings &settings)
 {
-    m_font = font;
-    memo1->setFont(font);
+    m_fontSize = settings.memoFontSize();
+    m_font = QFont(settings.standardFontName(), m_fontSize);
+    memo1->setFont(m_font);
+}
+
+void EditorPanel::writeSettings(AppSettings &settings) const
+{
+    (void)settings.setMemoFontSize(m_fontSize);
 }
 
 void EditorPanel::showNote(int index)

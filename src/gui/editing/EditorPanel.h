@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QObject>
 
+class AppSettings;
 class Interaction;
 class NoteSearchDialog;
 class QBoxLayout;
@@ -41,8 +42,9 @@ public:
     QString selectedOrWholeText() const;
     // The editor takes the focus, when it can.
     void focusEditor();
-    // The font chosen in the options, applied whenever a note is shown.
-    void setEditorFont(const QFont &font);
+    // The editor's font (the standard font at the stored size), applied whenever a note is shown.
+    void readSettings(const AppSettings &settings);
+    void writeSettings(AppSettings &settings) const;
 
     // Shows the note with this collection index; -1 shows none and leaves nothing to type into.
     void showNote(int index);
@@ -120,6 +122,7 @@ private:
     NoteSearchDialog *ReplaceDialog1;
     QMenu *rtfPop;
     QFont m_font;
+    int m_fontSize = 8;
     int m_shownNote = -1;
     bool m_editorFocus = false;
     bool m_loading = false;

@@ -25,10 +25,10 @@
 #include <QToolButton>
 
 NoteCommands::NoteCommands(WindowRequests &window, Session &session, Interaction &ui, EditorPanel &editor,
-                           PrivacyScreen &privacy, NoteCommandHooks hooks, ModalRunner runModal,
+                           PrivacyScreen &privacy, ModalRunner runModal,
                            QString settingsFilePath, QObject *parent)
     : QObject(parent), m_window(window), m_session(session), m_ui(ui), m_editor(editor), m_privacy(privacy),
-      m_hooks(std::move(hooks)), m_runModal(std::move(runModal)), m_settingsFilePath(std::move(settingsFilePath))
+      m_runModal(std::move(runModal)), m_settingsFilePath(std::move(settingsFilePath))
 {
 }
 
@@ -62,7 +62,7 @@ void NoteCommands::createNote(bool fromClipboard)
         m_ui.inform(EditingTexts::ClipboardWithoutText);
         return;
     }
-    const QString category = m_hooks.selectedCategoryPath();
+    const QString category = m_session.currentCategory();
     if (const std::optional<QString> refusal = NoteCreation::refusal(category)) {
         m_ui.inform(*refusal);
         return;
@@ -79,9 +79,9 @@ void NoteCommands::createNote(bool fromClipboard)
 
 void NoteCommands::addAndShow(int index)
 {
-    m_hooks.showNote(index);
-    m_hooks.startTitleEdit(m_titleOfNewNote);
-    m_hooks.noteCommandsChanged();
+    emit noteAdded(index);
+    emit titleEditRequested(m_titleOfNewNote);
+    emit noteCommandsChanged();
 }
 
 void NoteCommands::editTitle()
@@ -94,7 +94,7 @@ void NoteCommands::editTitle()
     if (m_session.store().view().isEmpty())
         return;
     m_titleOfNewNote = false;
-    m_hooks.startTitleEdit(false);
+    emit titleEditRequested(false);
 }
 
 void NoteCommands::duplicate()
@@ -168,5 +168,5 @@ void NoteCommands::changeCreationDate()
     if (!NoteCreation::changeCreationDate(note, dialog.chosenDate(), dialog.lastIsCreate()))
         return;
     m_session.markModified();
-    m_hooks.refreshView();
+    emit viewRefreshRequested();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "NoteCommandHooks.h"
 #include "app/ModalRunner.h"
 
 #include <QObject>
@@ -25,7 +24,7 @@ class NoteCommands : public QObject
 public:
 
     NoteCommands(WindowRequests &window, Session &session, Interaction &ui, EditorPanel &editor,
-                 PrivacyScreen &privacy, NoteCommandHooks hooks, ModalRunner runModal,
+                 PrivacyScreen &privacy, ModalRunner runModal,
                  QString settingsFilePath, QObject *parent = nullptr);
 
     // The entries of the menu "&Notiz" and the function bar's buttons.
@@ -40,6 +39,18 @@ public:
     void saveAsTextFile();
     void changeCreationDate();
 
+signals:
+    // A note was added to the view (or its text replaced): the note list makes it the current note,
+    // shows it and takes the focus.
+    void noteAdded(int index);
+    // The note list's title editor opens over the current note: for a note just created (true) or
+    // an existing one (false).
+    void titleEditRequested(bool newNote);
+    // The note list of the selected category is filled anew, keeping the current note.
+    void viewRefreshRequested();
+    // The enabled state of the note commands is to be refreshed.
+    void noteCommandsChanged();
+
 private:
     void createNote(bool fromClipboard);
     void addAndShow(int index);
@@ -51,7 +62,6 @@ private:
     Interaction &m_ui;
     EditorPanel &m_editor;
     PrivacyScreen &m_privacy;
-    NoteCommandHooks m_hooks;
     ModalRunner m_runModal;
     QString m_settingsFilePath;
     // Whether the title editor last opened for a new note; a duplicate keeps it.

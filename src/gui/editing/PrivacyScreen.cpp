@@ -4,6 +4,7 @@
 #include "EditorPanel.h"
 #include "app/Hints.h"
 #include "app/WidgetBuilding.h"
+#include "app/WindowRequests.h"
 #include "app/Session.h"
 #include "editing/EditingTexts.h"
 #include "editing/NoteText.h"
@@ -36,8 +37,8 @@ const QString Private = QStringLiteral("-1");
 } // namespace
 
 PrivacyScreen::PrivacyScreen(QTabWidget &pages, const EditorPanel &editor, Session &session, Interaction &ui,
-                             QObject *parent)
-    : QObject(parent), pc1(pages), m_editor(editor), m_session(session), m_ui(ui)
+                             WindowRequests &window, QObject *parent)
+    : QObject(parent), pc1(pages), m_editor(editor), m_session(session), m_ui(ui), m_window(window)
 {
     buildWidgets();
     // Hidden on the page control until it covers one of its pages.
@@ -181,7 +182,7 @@ void PrivacyScreen::cbSichtschutzClick(bool checked)
 {
     if (m_shownNote < 0 || !cbSichtschutz->window()->isVisible())
         return;
-    showNotice(EditingTexts::PrivacyNotice, EditingTexts::PrivacyNoticeKey);
+    m_window.showNotice(EditingTexts::PrivacyNotice, EditingTexts::PrivacyNoticeKey);
     TNotiz &note = m_session.store().notes()[m_shownNote];
     if (checked) {
         note.Sichtschutz = Private;

@@ -14,6 +14,7 @@ class QToolButton;
 class QWidget;
 class Session;
 class TNotiz;
+class WindowRequests;
 
 // The privacy screen: while `bnPassword` is down, the panel `PnSichtschutz` covers the page of a
 // private note the user looks at. In a file with a password it is lifted only with that password,
@@ -25,7 +26,7 @@ class PrivacyScreen : public QObject
 public:
     // The screen covers the pages of `pages`; a note's text is taken from `editor`.
     PrivacyScreen(QTabWidget &pages, const EditorPanel &editor, Session &session, Interaction &ui,
-                  QObject *parent = nullptr);
+                  WindowRequests &window, QObject *parent = nullptr);
 
     // The switches, to be put into the category panel and the editor's status row.
     QToolButton *privacySwitch() const { return bnPassword; }
@@ -34,9 +35,6 @@ public:
     bool isCovering() const { return m_covering; }
     // Whether the screen is on for all private notes (`bnPassword` down).
     bool isOn() const;
-
-    // A program notice, shown unless the user switched it off: text and key.
-    std::function<void(const QString &, const QString &)> showNotice = [](const QString &, const QString &) {};
 
     // Covers or uncovers the active page for the note with this collection index (-1: none).
     void showNote(int index);
@@ -69,6 +67,7 @@ private:
     const EditorPanel &m_editor;
     Session &m_session;
     Interaction &m_ui;
+    WindowRequests &m_window;
     QToolButton *bnPassword;
     QCheckBox *cbSichtschutz;
     QLabel *PnSichtschutz;

@@ -100,7 +100,7 @@ void FileCommandsBinding::Kopiespeichernunter1Click()
 
 void FileCommandsBinding::mnu_PropertyClick()
 {
-    Tf_fileprop dialog(m_session, m_ui, m_protection, m_runModal, selectedCategoryName(), &m_window);
+    Tf_fileprop dialog(m_session, m_ui, m_protection, m_runModal, m_session.currentCategory(), &m_window);
     m_runModal(dialog);
 }
 

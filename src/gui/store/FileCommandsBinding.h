@@ -24,8 +24,6 @@ public:
                         FileCommands &commands, PasswordProtection &protection, Interaction &ui,
                         ModalRunner runModal);
 
-    // Where the category tree tells the file properties which category is selected.
-    std::function<QString()> selectedCategoryName = [] { return QString(); };
 
     // Loads a file, as at the start; false when it could not be opened (the user has been told).
     bool load(const QString &path);

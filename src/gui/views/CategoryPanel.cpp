@@ -4,6 +4,7 @@
 #include "NoteListPanel.h"
 #include "Tf_Icon.h"
 #include "Tf_KatNew.h"
+#include "app/AppSettings.h"
 #include "app/BuiltInIcons.h"
 #include "app/Clock.h"
 #include "app/MainMenu.h"
@@ -54,11 +55,15 @@ QString parentPathOf(const CategoryNode &node)
 } // namespace
 
 CategoryPanel::CategoryPanel(Session &session, const QVector<QIcon> &icons, Interaction &ui,
-                             WindowRequests &window, CategoryPanelHooks hooks, QObject *parent)
-    : QObject(parent), m_session(session), m_icons(icons), m_ui(ui), m_window(window), m_hooks(std::move(hooks))
+                             WindowRequests &window, const AppSettings &settings, ModalRunner runModal,
+                             QObject *parent)
+    : QObject(parent), m_session(session), m_icons(icons), m_ui(ui), m_window(window), m_settings(settings),
+      m_runModal(std::move(runModal))
 {
     buildWidgets();
     QTreeWidget *tree = TVKat;
+    // The session knows the selected category before anything follows the selection.
+    connect(tree, &QTreeWidget::currentItemChanged, this, &CategoryPanel::publishCurrentCategory);
     connect(tree, &QTreeWidget::currentItemChanged, this, &CategoryPanel::TVKatChange);
     connect(SpeedButton1, &QToolButton::clicked, this, &CategoryPanel::expandAll);
     connect(SpeedButton2, &QToolButton::clicked, this, &CategoryPanel::collapseAll);
@@ -114,6 +119,16 @@ void CategoryPanel::buildWidgets()
     connect(sbCatchOne, &QToolButton::clicked, this, &CategoryPanel::catchIntoOneNoteToggled);
 }
 
+void CategoryPanel::readSettings(const AppSettings &settings)
+{
+    m_showAllInNode = settings.showAllInNode();
+}
+
+void CategoryPanel::writeSettings(AppSettings &settings) const
+{
+    (void)settings.setShowAllInNode(m_showAllInNode);
+}
+
 void CategoryPanel::addToButtonRow(QWidget *widget)
 {
     m_buttonRow->addWidget(widget);
@@ -159,6 +174,12 @@ void CategoryPanel::clear()
     m_nodes.clear();
     m_tree = CategoryTree();
     m_pendingStartCategory.clear();
+    publishCurrentCategory();
+}
+
+void CategoryPanel::publishCurrentCategory()
+{
+    m_session.setCurrentCategory(selectedCategoryPath());
 }
 
 void CategoryPanel::fillWidget()
@@ -182,6 +203,7 @@ void CategoryPanel::fillWidget()
             it.value()->setExpanded(true);
     }
     widget->setUpdatesEnabled(true);
+    publishCurrentCategory();
 }
 
 QTreeWidgetItem *CategoryPanel::makeItems(CategoryNode &node)
@@ -276,8 +298,8 @@ void CategoryPanel::TVKatChange()
         m_window.focusNoteList();
     ViewChoice choice;
     choice.path = path;
-    choice.showAllInNode = m_hooks.showAllInNode();
-    choice.markedOnly = m_hooks.showOnlyMarked();
+    choice.showAllInNode = m_showAllInNode;
+    choice.markedOnly = m_session.showsOnlyMarked();
     NoteStore &store = m_session.store();
     store.showInView(NotesOfView(store.notes(), choice, Clock::today()));
     emit viewChanged(path);
@@ -377,7 +399,7 @@ QVector<QIcon> CategoryPanel::dialogIcons() const
 void CategoryPanel::askNewCategory(const QString &parentPath, const QString &caption, int icon)
 {
     Tf_KatNew dialog(dialogIcons(), caption, icon, TVKat->window());
-    if (m_hooks.runModal(dialog) != QDialog::Accepted)
+    if (m_runModal(dialog) != QDialog::Accepted)
         return;
     if (dialog.name().isEmpty()) {
         m_ui.inform(CategoryTexts::NameMissing);
@@ -447,7 +469,7 @@ void CategoryPanel::assignIcon()
         return;
     }
     Tf_Icon dialog(dialogIcons(), node->icon, TVKat->window());
-    if (m_hooks.runModal(dialog) != QDialog::Accepted)
+    if (m_runModal(dialog) != QDialog::Accepted)
         return;
     beginEdit().setIcon(path, dialog.icon());
     endEdit(path, false);
@@ -479,7 +501,7 @@ void CategoryPanel::categoryTreeAsText()
 
 void CategoryPanel::toggleShowAllInNode()
 {
-    m_hooks.setShowAllInNode(!m_hooks.showAllInNode());
+    m_showAllInNode = !m_showAllInNode;
     TVKatChange();
 }
 
@@ -496,7 +518,7 @@ void CategoryPanel::dropCategory(const QString &targetPath)
         m_ui.inform(plan.message);
     if (plan.kind != CategoryMovePlan::Kind::Move)
         return;
-    if (m_hooks.askMove() &&
+    if (m_settings.askMove() &&
         m_ui.ask(CategoryTexts::MoveCategoryQuestion.arg(node->name, plan.shownTarget), Interaction::Buttons::YesNo,
                  Interaction::Icon::Question, CategoryTexts::MoveCategoryCaption) != Interaction::Answer::Yes)
         return;
@@ -519,8 +541,8 @@ void CategoryPanel::dropNotes(int sourceRow, const QString &targetPath)
     }
     NoteStore &store = m_session.store();
     CategoryEdits edits(store);
-    const bool ask = m_hooks.askMove();
-    if (m_hooks.markedCount() == 0) {
+    const bool ask = m_settings.askMove();
+    if (m_session.markedCount() == 0) {
         if (sourceRow < 0 || sourceRow >= store.view().count())
             return;
         const int index = store.RowToIndex(sourceRow);
@@ -697,7 +719,7 @@ QMenu *CategoryPanel::preparedPopup()
     if (!node)
         return popTV;
     const CategoryMenuState state = CategoryMenuState::forPopup(
-        {CategoryTree::CategoryPath(node), !node->parent(), !node->children().empty()}, m_hooks.showAllInNode());
+        {CategoryTree::CategoryPath(node), !node->parent(), !node->children().empty()}, m_showAllInNode);
     const auto show = [this](const char *name, bool visible, const QString &caption = {}) {
         QAction *action = m_popupActions.value(QString::fromLatin1(name));
         action->setVisible(visible);
@@ -740,7 +762,7 @@ void CategoryPanel::bindCategoryMenu(MainMenu &menu)
     connect(menu.menu(QStringLiteral("mnu_Kategorie")), &QMenu::aboutToShow, this,
             &CategoryPanel::updateCategoryMenu);
     connect(menu.menu(QStringLiteral("Ansicht1")), &QMenu::aboutToShow, this, [this] {
-        m_menu->action(Command::mnu_ShowSubKat)->setChecked(m_hooks.showAllInNode());
+        m_menu->action(Command::mnu_ShowSubKat)->setChecked(m_showAllInNode);
     });
     // The menu has nothing to work on without an open file.
     const auto followFile = [this] {

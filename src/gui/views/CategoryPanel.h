@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class AppSettings;
 class CategoryEdits;
 class Interaction;
 class MainMenu;
@@ -32,22 +33,6 @@ class QWidget;
 class Session;
 class WindowRequests;
 
-// What the tree panel asks of the rest of the program.
-struct CategoryPanelHooks
-{
-    // Whether a category also shows the notes of its sub-categories, and changing that option.
-    std::function<bool()> showAllInNode;
-    std::function<void(bool)> setShowAllInNode;
-    // Whether moving notes or categories by drag and drop asks first.
-    std::function<bool()> askMove;
-    // The number of marked notes as the marked-count panel shows it.
-    std::function<int()> markedCount;
-    // Whether the view shows only the marked notes of a category.
-    std::function<bool()> showOnlyMarked;
-    // Runs one of our dialogs modally; returns its result code.
-    ModalRunner runModal;
-};
-
 // The category panel `Panel1` at the left of the main window: shows the open file's category tree
 // in `TVKat`, fills the view list with the notes of the selected node, and carries the commands
 // that change categories (menu "&Kategorie", the tree's popup menu, drag and drop, the category
@@ -58,8 +43,9 @@ class CategoryPanel : public QObject
 
 public:
     // `icons` are the category icons by number.
+    // Our own dialogs run through `runModal`; moving by drag and drop asks first as `settings` say.
     CategoryPanel(Session &session, const QVector<QIcon> &icons, Interaction &ui, WindowRequests &window,
-                  CategoryPanelHooks hooks, QObject *parent = nullptr);
+                  const AppSettings &settings, ModalRunner runModal, QObject *parent = nullptr);
     ~CategoryPanel() override;
 
     // The panel, to be put into the window's frame.
@@ -72,6 +58,12 @@ public:
     void setTreeLocked(bool locked);
     // The colour of the tree's text: grey while the note list does not follow the tree.
     void setTreeTextColour(const QColor &colour);
+
+    // Whether a category also shows the notes of its sub-categories; kept in the settings.
+    bool showsAllInNode() const { return m_showAllInNode; }
+    void setShowAllInNode(bool on) { m_showAllInNode = on; }
+    void readSettings(const AppSettings &settings);
+    void writeSettings(AppSettings &settings) const;
 
     // After a file was loaded or created: builds the tree, expands the nodes that were expanded
     // when the file was saved and selects the start category (or "*.* Alle").
@@ -143,6 +135,7 @@ protected:
 
 private:
     void buildWidgets();
+    void publishCurrentCategory();
     void fillWidget();
     // The node's item with the items of everything below it.
     QTreeWidgetItem *makeItems(CategoryNode &node);
@@ -177,6 +170,9 @@ private:
     const QVector<QIcon> &m_icons;
     Interaction &m_ui;
     WindowRequests &m_window;
+    const AppSettings &m_settings;
+    ModalRunner m_runModal;
+    bool m_showAllInNode = true;
     QWidget *Panel1;
     QLineEdit *Edit2;
     QToolButton *bnFindNext;
@@ -185,7 +181,6 @@ private:
     QToolButton *sbCatchOne;
     QBoxLayout *m_buttonRow;
     QTreeWidget *TVKat;
-    CategoryPanelHooks m_hooks;
     CategoryTree m_tree;
     QHash<CategoryNode *, QTreeWidgetItem *> m_items;
     QHash<const QTreeWidgetItem *, CategoryNode *> m_nodes;

@@ -6,6 +6,7 @@
 #include "app/MainMenu.h"
 #include "IncrementalSearch.h"
 #include "app/WidgetBuilding.h"
+#include "app/AppSettings.h"
 #include "app/Session.h"
 #include "views/CategoryNames.h"
 #include "views/NoteMarks.h"
@@ -68,6 +69,9 @@ const QString ViewMenu = QStringLiteral("Ansicht1");
 
 // The widest text of the date column.
 const QString NoteDateSample = QStringLiteral(" AA.AA.AAAA  ");
+// Rows of the list: taller with cell lines and the large font.
+constexpr int RowHeight = 20;
+constexpr int TallRowHeight = 22;
 // The title column never vanishes.
 constexpr int MinimumTitleColumnWidth = 10;
 
@@ -164,10 +168,26 @@ void NoteListPanel::refreshCurrentRow()
     UpdateStatusPanels();
 }
 
-void NoteListPanel::setGridLines(bool shown, int rowHeight)
+void NoteListPanel::readSettings(const AppSettings &settings)
 {
-    sgNames->setShowGrid(shown);
-    sgNames->verticalHeader()->setDefaultSectionSize(rowHeight);
+    NoteStore &store = m_session.store();
+    store.setSortField(settings.sortField());
+    store.setTextSortDown(settings.textSortDown());
+    m_listHeight = settings.noteListHeight();
+    // Rows are taller with cell lines and the large font.
+    const bool gridLines = settings.showGridLines();
+    const bool tallRows = gridLines && settings.largeFont();
+    sgNames->setShowGrid(gridLines);
+    sgNames->verticalHeader()->setDefaultSectionSize(tallRows ? TallRowHeight : RowHeight);
+    setDisplayOptions({settings.showGridColor(), settings.boldFont(), tallRows});
+}
+
+void NoteListPanel::writeSettings(AppSettings &settings) const
+{
+    const NoteStore &store = m_session.store();
+    (void)settings.setSortField(store.sortField());
+    (void)settings.setTextSortDown(store.textSortDown());
+    (void)settings.setNoteListHeight(m_listHeight);
 }
 
 void NoteListPanel::applyListHeight()
@@ -289,7 +309,7 @@ void NoteListPanel::bindSelectButton(QAbstractButton &button)
     // The button only shows the state; its click is the command "showMarkedOrAll".
     bnSelect = &button;
     button.setCheckable(true);
-    button.setChecked(m_onlyMarked);
+    button.setChecked(m_session.showsOnlyMarked());
 }
 
 void NoteListPanel::updateSortChecks()
@@ -330,7 +350,7 @@ void NoteListPanel::clear()
     refreshRows();
     EnableNoteCommands(false);
     emit statusTextsChanged(QString(), QString());
-    m_markedCount = 0;
+    m_session.setMarkedCount(0);
     emit markedCountCleared();
     emit currentNoteShown(-1);
 }
@@ -450,8 +470,9 @@ void NoteListPanel::UpdateStatusPanels()
 
 void NoteListPanel::Setmarked()
 {
-    m_markedCount = NoteMarks::countInView(m_session.store(), m_categoryPath == CategoryNames::PaperBin);
-    emit markedCountChanged(m_markedCount);
+    const int count = NoteMarks::countInView(m_session.store(), m_categoryPath == CategoryNames::PaperBin);
+    m_session.setMarkedCount(count);
+    emit markedCountChanged(count);
 }
 
 void NoteListPanel::EnableNoteCommands(bool on)
@@ -469,7 +490,7 @@ void NoteListPanel::EnableNoteCommands(bool on)
 
 void NoteListPanel::setShowOnlyMarked(bool on)
 {
-    m_onlyMarked = on;
+    m_session.setShowOnlyMarked(on);
     if (bnSelect) {
         const QSignalBlocker quiet(bnSelect);
         bnSelect->setChecked(on);
@@ -478,7 +499,7 @@ void NoteListPanel::setShowOnlyMarked(bool on)
 
 void NoteListPanel::bnSelectClick()
 {
-    if (markedCount() == 0 && m_onlyMarked) {
+    if (m_session.markedCount() == 0 && m_session.showsOnlyMarked()) {
         setShowOnlyMarked(false);
         if (m_ui)
             m_ui->inform(NothingMarked);
@@ -639,7 +660,7 @@ void NoteListPanel::openPopup(const QPoint &globalPosition)
     facts.paperBinSelected = m_categoryPath == CategoryNames::PaperBin;
     facts.allSelected = m_categoryPath == CategoryNames::All;
     facts.filterShown = m_filterShown;
-    facts.markedCount = markedCount();
+    facts.markedCount = m_session.markedCount();
     m_popup.update(facts);
     emit popupOpening(index);
     m_popup.menu()->popup(globalPosition);
@@ -676,10 +697,10 @@ void NoteListPanel::showMarkedOrAll()
     // The menu entry and the button both turn the state round; the button has turned itself
     // already, and setShowOnlyMarked keeps it in step.
     if (m_session.store().view().isEmpty()) {
-        setShowOnlyMarked(m_onlyMarked);
+        setShowOnlyMarked(m_session.showsOnlyMarked());
         return;
     }
-    setShowOnlyMarked(!m_onlyMarked);
+    setShowOnlyMarked(!m_session.showsOnlyMarked());
     bnSelectClick();
 }
 

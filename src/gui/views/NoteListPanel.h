@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class AppSettings;
 class IncrementalSearch;
 class Interaction;
 class MainMenu;
@@ -53,12 +54,12 @@ public:
     void setFilterShown(bool shown);
     // The enlarged view hides the panel's controls.
     void setEnlarged(bool enlarged);
-    // Cell lines and the rows' height.
-    void setGridLines(bool shown, int rowHeight);
-    // The list's height above the selection-info panel, as the settings keep it (0: not set);
-    // applyListHeight sets it once the window is shown and laid out (half the room when not set).
-    void setListHeight(int height) { m_listHeight = height; }
-    int listHeight() const { return m_listHeight; }
+    // The list's settings: the sort field and direction (which the store sorts by), the list's
+    // height, cell lines, colours and fonts. Read at the start, written at the close.
+    void readSettings(const AppSettings &settings);
+    void writeSettings(AppSettings &settings) const;
+    // The list's height above the selection-info panel, once the window is shown and laid out;
+    // half the room when the settings have none.
     void applyListHeight();
 
     // The focus and the search field, for the window.
@@ -109,15 +110,11 @@ public:
     void UpdateStatusPanels();
     // Counts the marked notes of the view (markedCountChanged).
     void Setmarked();
-    // The number of marked notes in the view, as last counted.
-    int markedCount() const { return m_markedCount; }
 
     // Enables the menu entries and controls that need notes (`on`: the view has entries), once
     // bindMarksMenu gave the menu.
     void EnableNoteCommands(bool on);
 
-    // Whether only marked notes are shown (`bnSelect` down); the view builder reads it.
-    bool showsOnlyMarked() const { return m_onlyMarked; }
     // Presses or releases `bnSelect` without rebuilding the view.
     void setShowOnlyMarked(bool on);
     // `bnSelect` was clicked (its state already changed): rebuilds the view, or explains why not.
@@ -218,10 +215,8 @@ private:
     // The category the view shows, for the text of an empty view and the paper bin's rules.
     QString m_categoryPath;
     QString m_selectionText;
-    bool m_onlyMarked = false;
     bool m_filterShown = false;
     int m_listHeight = 0;
-    int m_markedCount = 0;
     TitleEditKind m_titleEditKind = TitleEditKind::ExistingNote;
     // The S key was just pressed in the list: if the search field takes the focus for it (its
     // label's letter), the focus comes straight back.

@@ -25,14 +25,10 @@ protected:
         ASSERT_TRUE(dir.isValid());
         settings = std::make_unique<AppSettings>(dir.filePath(QStringLiteral("quillbox.cfg")));
         session.setCurrentFileName(dir.filePath(QStringLiteral("notizen.dbqbx")));
-        NoteCommandHooks hooks;
-        hooks.selectedCategoryPath = [this] { return selectedCategory; };
-        hooks.showNote = [this](int index) { show(index); };
-        hooks.startTitleEdit = [this](bool newNote) { titleEdits.push_back(newNote); };
-        hooks.selectCategory = [this](const QString &path) { selectedCategory = path; };
-        hooks.showNotice = [this](const QString &, const QString &key) { notices << key; };
+        session.setCurrentCategory(QStringLiteral("Privat"));
+        requests.onShowNotice = [this](const QString &, const QString &key) { notices << key; };
         editor = std::make_unique<EditorPanel>(window, session, ui);
-        privacy = std::make_unique<PrivacyScreen>(*frame.pc1, *editor, session, ui);
+        privacy = std::make_unique<PrivacyScreen>(*frame.pc1, *editor, session, ui, requests);
         place(nullptr, nullptr, editor->notePage());
         // The privacy switch sits in the category panel, which this rig does not have.
         window.statusBar()->addWidget(privacy->privacySwitch());
@@ -43,11 +39,16 @@ protected:
             frame.pc1->setCurrentWidget(editor->notePage());
             editor->focusEditor();
         };
-        privacy->showNotice = hooks.showNotice;
-        commands = std::make_unique<NoteCommands>(requests, session, ui, *editor, *privacy, hooks,
+        commands = std::make_unique<NoteCommands>(requests, session, ui, *editor, *privacy,
                                                   [this](QDialog &dialog) { return runDialog(dialog); },
                                                   settings->file().path());
-        capture = std::make_unique<ClipboardCapture>(session, *settings, hooks);
+        capture = std::make_unique<ClipboardCapture>(session, *settings, requests);
+        QObject::connect(commands.get(), &NoteCommands::noteAdded, [this](int index) { show(index); });
+        QObject::connect(capture.get(), &ClipboardCapture::noteCaptured, [this](int index) { show(index); });
+        QObject::connect(commands.get(), &NoteCommands::titleEditRequested,
+                         [this](bool newNote) { titleEdits.push_back(newNote); });
+        QObject::connect(capture.get(), &ClipboardCapture::categoryRequested,
+                         [this](const QString &path) { session.setCurrentCategory(path); });
         QObject::connect(capture.get(), &ClipboardCapture::oneNoteModeChanged,
                          [this](bool, const QString &hint) { catchOneHint = hint; });
         window.resize(900, 600);
@@ -95,7 +96,6 @@ protected:
     std::unique_ptr<PrivacyScreen> privacy;
     std::unique_ptr<NoteCommands> commands;
     std::unique_ptr<ClipboardCapture> capture;
-    QString selectedCategory = QStringLiteral("Privat");
     std::vector<bool> titleEdits;
     QStringList notices;
     // The hint the switch for one-note captures was given last.

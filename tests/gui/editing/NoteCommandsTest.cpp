@@ -29,16 +29,16 @@ protected:
 
 TEST_F(NoteCommandsTest, NewNotesOnlyInARealCategory)
 {
-    selectedCategory = QStringLiteral("*.* Alle");
+    session.setCurrentCategory(QStringLiteral("*.* Alle"));
     commands->newNote();
     EXPECT_EQ(ui.texts(), QStringList{EditingTexts::SelectCategoryFirst});
     EXPECT_TRUE(session.store().notes().isEmpty());
 
-    selectedCategory = QStringLiteral("Privat\\Einkauf");
+    session.setCurrentCategory(QStringLiteral("Privat\\Einkauf"));
     commands->newNote();
     ASSERT_EQ(session.store().notes().count(), 1);
     EXPECT_EQ(note(0).Stichwort, QStringLiteral("Hier Text eingeben und mit Return bestätigen"));
-    EXPECT_EQ(note(0).Kategorie, selectedCategory);
+    EXPECT_EQ(note(0).Kategorie, session.currentCategory());
     EXPECT_EQ(note(0).CreateTime, QStringLiteral("20240307093000"));
     EXPECT_EQ(note(0).LastTime, note(0).CreateTime);
     EXPECT_EQ(editor->shownNote(), 0);
@@ -61,7 +61,7 @@ TEST_F(NoteCommandsTest, NewNoteFromClipboardText)
 
 TEST_F(NoteCommandsTest, CapturesEachNewClipboardTextOnce)
 {
-    selectedCategory = QStringLiteral("Privat");
+    session.setCurrentCategory(QStringLiteral("Privat"));
     QApplication::clipboard()->setText(QStringLiteral("schon da"));
     capture->start();
     EXPECT_TRUE(capture->watch().isWatching());
@@ -73,7 +73,7 @@ TEST_F(NoteCommandsTest, CapturesEachNewClipboardTextOnce)
     ASSERT_EQ(session.store().notes().count(), 1);
     EXPECT_EQ(note(0).Stichwort, QStringLiteral("Kopie Nr 0"));
     EXPECT_EQ(note(0).Kategorie, QStringLiteral("Aus Zwischenablage"));
-    EXPECT_EQ(selectedCategory, QStringLiteral("Aus Zwischenablage"));
+    EXPECT_EQ(session.currentCategory(), QStringLiteral("Aus Zwischenablage"));
     EXPECT_EQ(editor->shownNote(), 0);
     EXPECT_EQ(session.store().categories().at(0).icon, 34);
 }

@@ -1,5 +1,6 @@
 #include "views/CategoryPanel.h"
 #include "../PanelRig.h"
+#include "app/AppSettings.h"
 #include "../app/ModalDriver.h"
 #include "app/BuiltInIcons.h"
 #include "views/CategoryEdits.h"
@@ -93,21 +94,10 @@ protected:
         tree().setCurrentItem(node);
     }
 
-    CategoryPanelHooks hooks()
-    {
-        CategoryPanelHooks hooks;
-        hooks.showAllInNode = [this] { return showAllInNode; };
-        hooks.setShowAllInNode = [this](bool on) { showAllInNode = on; };
-        hooks.askMove = [this] { return askMove; };
-        hooks.markedCount = [this] { return int(CategoryEdits(session.store()).liveMarkedNotes().size()); };
-        hooks.showOnlyMarked = [] { return false; };
-        hooks.runModal = [](QDialog &dialog) { return dialog.exec(); };
-        return hooks;
-    }
+    void setAskMove(bool on) { ASSERT_TRUE(settings.setAskMove(on)); }
 
-    bool showAllInNode = true;
-    bool askMove = true;
-    CategoryPanel categories{session, icons, ui, requests, hooks()};
+    AppSettings settings{dir.filePath(QStringLiteral("quillbox.cfg"))};
+    CategoryPanel categories{session, icons, ui, requests, settings, [](QDialog &dialog) { return dialog.exec(); }};
     NoteListPanel list{session, icons};
 };
 
@@ -188,7 +178,7 @@ TEST_F(CategoryPanelTest, SelectingACategoryListsExactlyItsNotes)
     select(QStringLiteral("@ Papierkorb"));
     EXPECT_EQ(rows(), QStringList{QStringLiteral("Alter Kunde")});
 
-    showAllInNode = false;
+    categories.setShowAllInNode(false);
     select(QStringLiteral("Arbeit"));
     EXPECT_EQ(rows(), QStringList{QStringLiteral("Chef")});
 }
@@ -552,7 +542,7 @@ TEST_F(CategoryCommandsTest, CategoryDropsMoveWithTheirNotesOrAreRefused)
     EXPECT_TRUE(session.isModified());
 
     ui.clear();
-    askMove = false;
+    setAskMove(false);
     categories.dropCategory(QStringLiteral("Privat"));
     EXPECT_EQ(categories.selectedCategoryPath(), QStringLiteral("Privat\\Kunden"));
     select(QStringLiteral("Privat"));
@@ -596,6 +586,7 @@ TEST_F(CategoryCommandsTest, NoteDropsAskUnlessShiftIsHeldAndMoveMarkedNotesToge
     // Marked notes are asked for even with Shift, and only the live ones move.
     session.store().notes()[1].Marked = true;
     session.store().notes()[2].Marked = true;
+    list.Setmarked();
     ui.answer(Interaction::Answer::Yes);
     categories.dropNotes(0, QStringLiteral("Arbeitsplatz"));
     EXPECT_EQ(ui.texts(), QStringList{"Wollen Sie alle markierten Notizen zur Kategorie\r\rArbeitsplatz\r\rverschieben?"});
@@ -606,7 +597,7 @@ TEST_F(CategoryCommandsTest, TheTreeTakesNoteRowsDroppedOnItsNodesExceptTheSpeci
 {
     window.resize(600, 400);
     window.show();
-    askMove = false;
+    setAskMove(false);
     select(QStringLiteral("Arbeit"));
     const auto send = [this](QEvent::Type type, const QString &path) {
         QMimeData data;
@@ -663,7 +654,7 @@ TEST_F(CategoryCommandsTest, PopupAndMenuFollowTheSelectedNode)
     select(QStringLiteral("Arbeit"));
     EXPECT_EQ(rows().size(), 2);
     menu.action(Command::mnu_ShowSubKat)->trigger();
-    EXPECT_FALSE(showAllInNode);
+    EXPECT_FALSE(categories.showsAllInNode());
     EXPECT_EQ(rows(), QStringList{"Chef"});
     emit menu.menu(QStringLiteral("Ansicht1"))->aboutToShow();
     EXPECT_FALSE(menu.action(Command::mnu_ShowSubKat)->isChecked());

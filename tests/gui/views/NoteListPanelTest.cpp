@@ -95,7 +95,7 @@ TEST_F(NoteListPanelTest, MarkAllAndUnmarkAllShareOneHandlerThatReleasesTheButto
     trigger(Command::unmarkAll);
     EXPECT_EQ(controls.pMarked->text(), QStringLiteral("0 ma"));
     EXPECT_FALSE(bnSelect.isChecked());
-    EXPECT_FALSE(panel.showsOnlyMarked());
+    EXPECT_FALSE(session.showsOnlyMarked());
 }
 
 TEST_F(NoteListPanelTest, ShowingOnlyMarkedNotesWithoutMarksExplainsAndReleases)

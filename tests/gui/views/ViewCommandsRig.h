@@ -28,6 +28,8 @@ protected:
     {
         session.setCurrentFileName(dir.filePath(QStringLiteral("notizen.dbqbx")));
         wireViews(&categories, list, &display);
+        // Notes and categories move by drag and drop without a question.
+        EXPECT_TRUE(settings.setAskMove(false));
         QObject::connect(&categories, &CategoryPanel::viewChanged, &list, &NoteListPanel::showView);
         list.setInteraction(ui);
         list.bindMarksMenu(menu, dir.path());
@@ -75,22 +77,10 @@ protected:
     }
     std::function<int(QDialog &)> runModal() { return [this](QDialog &dialog) { return runDialog(dialog); }; }
 
-    CategoryPanelHooks hooks()
-    {
-        CategoryPanelHooks hooks;
-        hooks.showAllInNode = [] { return true; };
-        hooks.setShowAllInNode = [](bool) {};
-        hooks.askMove = [] { return false; };
-        hooks.markedCount = [this] { return list.markedCount(); };
-        hooks.showOnlyMarked = [] { return false; };
-        hooks.runModal = runModal();
-        return hooks;
-    }
-
     AppSettings settings{dir.filePath(QStringLiteral("quillbox.cfg"))};
     std::deque<DialogStep> dialogSteps;
     MainMenu menu{window};
-    CategoryPanel categories{session, icons, ui, requests, hooks()};
+    CategoryPanel categories{session, icons, ui, requests, settings, runModal()};
     NoteListPanel list{session, icons};
     ResultDisplay display{categories};
 };
