@@ -16,6 +16,7 @@
 #include "app/StartFileGuard.h"
 #include "app/WindowPlacement.h"
 #include "output/OpenDocument.h"
+#include "views/NoteCommandEnabling.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -249,6 +250,7 @@ void Tfrm_Main::connectCommands()
     connect(&m_categoryPanel, &CategoryPanel::viewChanged, &m_noteList, &NoteListPanel::showView);
     connect(&m_noteList, &NoteListPanel::sortFieldChanged, &m_categoryPanel, &CategoryPanel::TVKatChange);
     connect(&m_noteList, &NoteListPanel::sortFieldChanged, this, &Tfrm_Main::showSearchHint);
+    connect(&m_noteList, &NoteListPanel::noteCommandsEnabled, this, &Tfrm_Main::enableNoteCommands);
     m_noteList.bindSortMenu(m_menu);
     m_noteList.setInteraction(m_ui);
     m_noteList.bindMarksMenu(m_menu, m_directories.programDataDir);
@@ -292,7 +294,19 @@ void Tfrm_Main::connectCommands()
 
 void Tfrm_Main::refreshNoteCommands()
 {
-    m_noteList.EnableNoteCommands(m_session.store().view().count() > 0);
+    enableNoteCommands(m_session.store().view().count() > 0);
+}
+
+void Tfrm_Main::enableNoteCommands(bool viewHasNotes)
+{
+    const NoteStore &store = m_session.store();
+    NoteCommandEnabling::Facts facts;
+    facts.on = viewHasNotes;
+    facts.collectionHasNotes = !store.notes().isEmpty();
+    facts.fileOpen = m_session.hasOpenFile();
+    facts.hasLiveNote = store.LiveNoteCount() > 0;
+    // The window composes the panels, so it is the one to switch their named controls.
+    NoteCommandEnabling::EnableNoteCommands(facts, m_menu, *this);
 }
 
 void Tfrm_Main::showCurrentNoteChanged()

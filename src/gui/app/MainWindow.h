@@ -84,6 +84,7 @@ private:
     // A note was added to the view by a command or a capture: the list shows it and takes the focus.
     void showAddedNote(int index);
     void refreshNoteCommands();
+    void enableNoteCommands(bool viewHasNotes);
 
     void placePanels();
     // The enlarged view of the menu "&Ansicht": the note list gives its room to the pages.

@@ -1,7 +1,6 @@
 #include "NoteListPanel.h"
 
 #include "Interaction.h"
-#include "NoteCommandEnabling.h"
 #include "NoteListModel.h"
 #include "app/MainMenu.h"
 #include "IncrementalSearch.h"
@@ -291,7 +290,6 @@ void NoteListPanel::bindSortMenu(MainMenu &menu)
 
 void NoteListPanel::bindMarksMenu(MainMenu &menu, const QString &marksDirectory)
 {
-    m_commandMenu = &menu;
     m_marksDirectory = marksDirectory;
     menu.bind(Command::markCurrent, this, [this] { markCurrent(true); });
     menu.bind(Command::unmarkCurrent, this, [this] { markCurrent(false); });
@@ -477,15 +475,7 @@ void NoteListPanel::Setmarked()
 
 void NoteListPanel::EnableNoteCommands(bool on)
 {
-    if (!m_commandMenu)
-        return;
-    const NoteStore &store = m_session.store();
-    NoteCommandEnabling::Facts facts;
-    facts.on = on;
-    facts.collectionHasNotes = !store.notes().isEmpty();
-    facts.fileOpen = m_session.hasOpenFile();
-    facts.hasLiveNote = store.LiveNoteCount() > 0;
-    NoteCommandEnabling::EnableNoteCommands(facts, *m_commandMenu, *sgNames->window());
+    emit noteCommandsEnabled(on);
 }
 
 void NoteListPanel::setShowOnlyMarked(bool on)

@@ -111,8 +111,8 @@ public:
     // Counts the marked notes of the view (markedCountChanged).
     void Setmarked();
 
-    // Enables the menu entries and controls that need notes (`on`: the view has entries), once
-    // bindMarksMenu gave the menu.
+    // The menu entries and controls that need notes are to follow the view (`on`: it has entries):
+    // noteCommandsEnabled.
     void EnableNoteCommands(bool on);
 
     // Presses or releases `bnSelect` without rebuilding the view.
@@ -137,6 +137,7 @@ public:
     void invertSortDirection();
 
 signals:
+    void noteCommandsEnabled(bool on);
     // What the status bar shows of the list: the record count and the selection; empty texts for
     // none. The marked count, and no count at all once the file is closed.
     void statusTextsChanged(const QString &recordText, const QString &selectionText);
@@ -209,7 +210,6 @@ private:
     TitleEditor *Edit1;
     IncrementalSearch *m_search;
     const MainMenu *m_menu = nullptr;
-    const MainMenu *m_commandMenu = nullptr;
     QAbstractButton *bnSelect = nullptr;
     QString m_marksDirectory;
     // The category the view shows, for the text of an empty view and the paper bin's rules.
