@@ -1,6 +1,7 @@
 #include "EditorPanel.h"
 
 #include "NoteSearchDialog.h"
+#include "NoteTextEditor.h"
 #include "Interaction.h"
 #include "app/MainMenu.h"
 #include "ElidedLabel.h"
@@ -31,13 +32,6 @@
 
 namespace {
 
-const QString CopyCaption = QStringLiteral("Kopieren");
-const QString CopyAllCaption = QStringLiteral("Alles kopieren");
-const QString MarkAllCaption = QStringLiteral("Alles markieren");
-const QString PasteCaption = QStringLiteral("Einfügen");
-const QString CutCaption = QStringLiteral("Ausschneiden");
-const QString DeleteCaption = QStringLiteral("Löschen");
-
 const QString CutHint = QStringLiteral(" Markierten Text ausschneiden (Ctrl+X)");
 const QString CopyHint = QStringLiteral("Markierten Text kopieren (Ctrl+C) ");
 const QString PasteHint = QStringLiteral("Text einfügen (Ctrl+V) ");
@@ -65,12 +59,8 @@ bool clipboardHasText()
 } // namespace
 
 EditorPanel::EditorPanel(QWidget &window, Session &session, Interaction &ui, QObject *parent)
-    : QObject(parent), m_session(session), m_ui(ui), TabNotiz(buildNotePage()),
-      FindDialog1(new NoteSearchDialog(NoteSearchDialog::Kind::Find, &window)),
-      ReplaceDialog1(new NoteSearchDialog(NoteSearchDialog::Kind::Replace, &window)), rtfPop(new QMenu(memo1)),
-      m_font(memo1->font())
+    : QObject(parent), m_session(session), TabNotiz(buildNotePage()), m_text(*memo1, session, ui, window)
 {
-    buildContextMenu();
     connectControls();
     showNote(-1);
 }
@@ -175,66 +165,32 @@ void EditorPanel::setCovered(bool covered)
     m_covered = covered;
 }
 
-QString EditorPanel::text() const
-{
-    return memo1->toPlainText();
-}
 
-QString EditorPanel::selectedOrWholeText() const
-{
-    const QTextCursor cursor = memo1->textCursor();
-    // A selection gives its lines separated by U+2029; a file wants LF.
-    return cursor.hasSelection() ? cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
-                                 : memo1->toPlainText();
-}
 
 void EditorPanel::connectControls()
 {
     QPlainTextEdit *memo = memo1;
-    connect(memo, &QPlainTextEdit::textChanged, this, &EditorPanel::memo1Change);
+    connect(&m_text, &NoteTextEditor::noteTextChanged, this, &EditorPanel::noteTextChanged);
+    // The status line follows the caret; the editor handles the keys themselves.
     memo->installEventFilter(this);
-    // The mouse reaches the editor's viewport, not the editor itself.
-    memo->viewport()->installEventFilter(this);
     bnMarkAll->installEventFilter(this);
     connect(bnCut, &QToolButton::clicked, memo, &QPlainTextEdit::cut);
     connect(bnCopy, &QToolButton::clicked, memo, &QPlainTextEdit::copy);
     connect(bnPaste, &QToolButton::clicked, memo, &QPlainTextEdit::paste);
-    connect(bnUndo, &QToolButton::clicked, this, &EditorPanel::undo);
-    connect(bnRedo, &QToolButton::clicked, this, &EditorPanel::redo);
-    connect(bnDate, &QToolButton::clicked, this, &EditorPanel::insertDate);
-    connect(bnTime, &QToolButton::clicked, this, &EditorPanel::insertTime);
-    connect(bnFindText, &QToolButton::clicked, this, &EditorPanel::openFindDialog);
-    connect(bnReplaceText, &QToolButton::clicked, this, &EditorPanel::openReplaceDialog);
-    connect(bnMarkAll, &QToolButton::clicked, this, &EditorPanel::markAll);
-    connect(FindDialog1, &NoteSearchDialog::findClicked, this, &EditorPanel::FindDialog1Find);
-    connect(ReplaceDialog1, &NoteSearchDialog::findClicked, this, &EditorPanel::ReplaceDialog1Find);
-    connect(ReplaceDialog1, &NoteSearchDialog::replaceClicked, this, &EditorPanel::ReplaceDialog1Replace);
-    connect(ReplaceDialog1, &NoteSearchDialog::replaceAllClicked, this, &EditorPanel::ReplaceDialog1ReplaceAll);
+    connect(bnUndo, &QToolButton::clicked, &m_text, &NoteTextEditor::undo);
+    connect(bnRedo, &QToolButton::clicked, &m_text, &NoteTextEditor::redo);
+    connect(bnDate, &QToolButton::clicked, &m_text, &NoteTextEditor::insertDate);
+    connect(bnTime, &QToolButton::clicked, &m_text, &NoteTextEditor::insertTime);
+    connect(bnFindText, &QToolButton::clicked, &m_text, &NoteTextEditor::openFindDialog);
+    connect(bnReplaceText, &QToolButton::clicked, &m_text, &NoteTextEditor::openReplaceDialog);
+    connect(bnMarkAll, &QToolButton::clicked, &m_text, &NoteTextEditor::markAll);
 }
 
-void EditorPanel::buildContextMenu()
-{
-    rtfPop->setObjectName(QStringLiteral("rtfPop"));
-    QPlainTextEdit *memo = memo1;
-    QAction *copy = rtfPop->addAction(CopyCaption, memo, &QPlainTextEdit::copy);
-    rtfPop->addAction(CopyAllCaption, this, &EditorPanel::copyAll);
-    rtfPop->addAction(MarkAllCaption, this, &EditorPanel::markAll);
-    QAction *paste = rtfPop->addAction(PasteCaption, memo, &QPlainTextEdit::paste);
-    QAction *cut = rtfPop->addAction(CutCaption, memo, &QPlainTextEdit::cut);
-    rtfPop->addAction(DeleteCaption, this, &EditorPanel::deleteSelection);
-    connect(rtfPop, &QMenu::aboutToShow, this, [this, copy, paste, cut] {
-        const bool selected = memo1->textCursor().hasSelection();
-        copy->setEnabled(selected);
-        cut->setEnabled(selected);
-        paste->setEnabled(clipboardHasText());
-    });
-}
 
 void EditorPanel::readSettings(const AppSettings &settings)
 {
     m_fontSize = settings.memoFontSize();
-    m_font = QFont(settings.standardFontName(), m_fontSize);
-    memo1->setFont(m_font);
+    m_text.setFont(QFont(settings.standardFontName(), m_fontSize));
 }
 
 void EditorPanel::writeSettings(AppSettings &settings) const
@@ -244,241 +200,49 @@ void EditorPanel::writeSettings(AppSettings &settings) const
 
 void EditorPanel::showNote(int index)
 {
+    m_text.showNote(index);
     const NoteStore &store = m_session.store();
-    m_shownNote = index >= 0 && index < store.notes().count() ? index : -1;
-    QPlainTextEdit *memo = memo1;
-    memo->setUpdatesEnabled(false);
-    m_changes.noteShown();
-    m_loading = true;
-    memo->setFont(m_font);
-    if (m_shownNote >= 0)
-        memo->setPlainText(ShownNoteText(store.notes()[m_shownNote].Notiz, store.storedPassword()));
-    else
-        memo->clear();
-    // Without a note there is nothing the typed text could belong to.
-    memo->setReadOnly(m_shownNote < 0);
-    m_loading = false;
-    memo->setUpdatesEnabled(true);
-    pnSchlagwort->setText(m_shownNote >= 0 ? store.notes()[m_shownNote].Schlagwort : QString());
+    pnSchlagwort->setText(m_text.shownNote() >= 0 ? store.notes()[m_text.shownNote()].Schlagwort : QString());
     updateEditorStatusLine();
 }
 
-void EditorPanel::prepareNewNote()
-{
-    m_loading = true;
-    memo1->clear();
-    focusEditor();
-    m_editorFocus = false;
-    memo1->clear();
-    m_loading = false;
-}
 
-void EditorPanel::memo1Change()
-{
-    if (!m_editorFocus)
-        return;
-    const QTextCursor cursor = memo1->textCursor();
-    const EditorChanges::Editor editor{memo1->toPlainText(), cursor.selectionStart(),
-                                       cursor.selectionEnd() - cursor.selectionStart()};
-    if (m_changes.commit(m_session.store(), m_shownNote, m_shownNote >= 0, m_loading, editor)) {
-        showStoredText();
-        noteChanged();
-    }
-}
 
-void EditorPanel::showStoredText()
-{
-    // A pasted field separator is stored as a blank: the editor shows that blank at once instead
-    // of a text the note does not hold.
-    const NoteStore &store = m_session.store();
-    const QString stored = EditorNoteText(store.notes()[m_shownNote].Notiz, store.storedPassword());
-    QPlainTextEdit *memo = memo1;
-    if (memo->toPlainText() == stored)
-        return;
-    const int position = memo->textCursor().position();
-    m_loading = true;
-    memo->setPlainText(stored);
-    m_loading = false;
-    select(position, 0);
-}
 
-void EditorPanel::noteChanged()
-{
-    m_session.markModified();
-    emit noteTextChanged(m_shownNote);
-}
 
-void EditorPanel::undo()
-{
-    if (const std::optional<UndoHistory::Snapshot> snapshot = m_changes.undo())
-        restore(*snapshot);
-}
 
-void EditorPanel::redo()
-{
-    if (const std::optional<UndoHistory::Snapshot> snapshot = m_changes.redo())
-        restore(*snapshot);
-}
 
-void EditorPanel::restore(const UndoHistory::Snapshot &snapshot)
-{
-    m_editorFocus = false;
-    const QString shown = ShownNoteText(snapshot.text, m_session.store().storedPassword());
-    memo1->setPlainText(shown);
-    select(snapshot.selectionStart, snapshot.selectionLength);
-    // The note takes the restored text at once: leaving the note right after an undo must not
-    // keep the text the editor no longer shows.
-    if (EditorChanges::storeRestored(m_session.store(), m_shownNote, shown))
-        noteChanged();
-    m_editorFocus = true;
-}
 
-void EditorPanel::insertDate()
-{
-    insertAsUser(NoteCreation::dateInsertText());
-}
 
-void EditorPanel::insertTime()
-{
-    insertAsUser(NoteCreation::timeInsertText());
-}
 
-void EditorPanel::insertAsUser(const QString &text)
-{
-    if (memo1->isReadOnly())
-        return;
-    focusEditor();
-    m_editorFocus = true;
-    memo1->insertPlainText(text);
-}
 
-void EditorPanel::focusEditor()
-{
-    memo1->setFocus();
-}
 
-void EditorPanel::select(int start, int length)
-{
-    QTextCursor cursor = memo1->textCursor();
-    const int end = memo1->document()->characterCount() - 1;
-    cursor.setPosition(std::clamp(start, 0, end));
-    cursor.setPosition(std::clamp(start + length, 0, end), QTextCursor::KeepAnchor);
-    memo1->setTextCursor(cursor);
-}
 
-void EditorPanel::markAll()
-{
-    focusEditor();
-    memo1->selectAll();
-}
 
-void EditorPanel::copyAll()
-{
-    QGuiApplication::clipboard()->setText(memo1->toPlainText());
-}
 
-void EditorPanel::deleteSelection()
-{
-    focusEditor();
-    m_editorFocus = true;
-    QTextCursor cursor = memo1->textCursor();
-    cursor.removeSelectedText();
-    memo1->setTextCursor(cursor);
-}
 
-void EditorPanel::openFindDialog()
-{
-    FindDialog1->show();
-    FindDialog1->raise();
-}
 
-void EditorPanel::openReplaceDialog()
-{
-    ReplaceDialog1->show();
-    ReplaceDialog1->raise();
-}
 
-bool EditorPanel::find(NoteSearchDialog &dialog, NoteTextSearch::Dialog kind)
-{
-    const QTextCursor cursor = memo1->textCursor();
-    const int start = NoteTextSearch::startAfter(cursor.selectionStart(),
-                                                 cursor.selectionEnd() - cursor.selectionStart(), kind);
-    const std::optional<int> at =
-        NoteTextSearch::find(memo1->toPlainText(), dialog.searchText(), start, dialog.matchCase());
-    if (!at) {
-        m_ui.inform(EditingTexts::NothingFound);
-        return false;
-    }
-    focusEditor();
-    select(*at, int(dialog.searchText().size()));
-    return true;
-}
 
-void EditorPanel::FindDialog1Find()
-{
-    find(*FindDialog1, NoteTextSearch::Dialog::Find);
-}
 
-void EditorPanel::ReplaceDialog1Find()
-{
-    m_found = find(*ReplaceDialog1, NoteTextSearch::Dialog::Replace);
-}
 
-void EditorPanel::ReplaceDialog1Replace()
-{
-    if (!m_found) {
-        m_ui.inform(EditingTexts::FindFirst);
-        return;
-    }
-    replaceFound();
-    m_found = false;
-}
 
-void EditorPanel::ReplaceDialog1ReplaceAll()
-{
-    if (!m_found) {
-        m_ui.inform(EditingTexts::FindFirst);
-        return;
-    }
-    // Each Find goes on behind the replacement, so a replacement that holds the search text
-    // is not found again and the loop ends.
-    int count = 0;
-    while (m_found) {
-        replaceFound();
-        ++count;
-        ReplaceDialog1Find();
-    }
-    m_ui.inform(EditingTexts::replacedCount(count));
-}
 
-void EditorPanel::replaceFound()
-{
-    focusEditor();
-    const int start = memo1->textCursor().selectionStart();
-    const QString replacement = ReplaceDialog1->replacement();
-    select(start, int(ReplaceDialog1->searchText().size()));
-    insertAsUser(replacement);
-    select(start, int(replacement.size()));
-}
 
-bool EditorPanel::editorActive() const
-{
-    return memo1->window()->focusWidget() == memo1 && !memo1->isReadOnly();
-}
 
 
 void EditorPanel::updateEditorButtons()
 {
     const QPlainTextEdit *memo = memo1;
-    const bool active = editorActive();
+    const bool active = m_text.editorActive();
     const bool selected = memo->textCursor().hasSelection();
     const QString text = memo->toPlainText();
     const bool covered = m_covered;
     bnCut->setEnabled(selected);
     bnCopy->setEnabled(selected);
     bnPaste->setEnabled(active && clipboardHasText());
-    bnUndo->setEnabled(active && m_changes.canUndo());
-    bnRedo->setEnabled(active && m_changes.canRedo());
+    bnUndo->setEnabled(active && m_text.canUndo());
+    bnRedo->setEnabled(active && m_text.canRedo());
     bnDate->setEnabled(active && !covered);
     bnTime->setEnabled(active && !covered);
     bnFindText->setEnabled(!text.isEmpty());
@@ -514,51 +278,12 @@ bool EditorPanel::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::MouseButtonPress &&
             static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
             memo1->setFocus();
-            select(0, 0);
+            m_text.select(0, 0);
             return true;
         }
         return false;
     }
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        m_editorFocus = true;
-        break;
-    case QEvent::FocusOut:
-        m_editorFocus = false;
-        break;
-    case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-            m_editorFocus = true;
-            rtfPop->popup(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
-            return true;
-        }
-        break;
-    case QEvent::KeyPress: {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        if (modifiers == Qt::ControlModifier && key->key() == Qt::Key_D) {
-            insertDate();
-            return true;
-        }
-        if (modifiers == Qt::ControlModifier && key->key() == Qt::Key_T) {
-            insertTime();
-            return true;
-        }
-        if (modifiers == Qt::ControlModifier && key->key() == Qt::Key_Z) {
-            undo();
-            return true;
-        }
-        if (modifiers == (Qt::ControlModifier | Qt::AltModifier) && key->key() == Qt::Key_F) {
-            openFindDialog();
-            return true;
-        }
-        break;
-    }
-    case QEvent::KeyRelease:
+    if (event->type() == QEvent::KeyRelease)
         updateEditorStatusLine();
-        break;
-    default:
-        break;
-    }
     return false;
 }

@@ -1,26 +1,21 @@
 #pragma once
 
-#include "editing/EditorChanges.h"
-#include "editing/NoteTextSearch.h"
+#include "NoteTextEditor.h"
 
-#include <QFont>
 #include <QObject>
 
 class AppSettings;
 class Interaction;
-class NoteSearchDialog;
 class QBoxLayout;
 class QFrame;
 class QLabel;
-class QMenu;
 class QPlainTextEdit;
 class QToolButton;
 class QWidget;
 class Session;
 
-// The page "Notiz" `TabNotiz`: the note editor `memo1` with its format bar, keyword label, status
-// line, context menu and find and replace dialogs. Every change of the text goes into the shown note at once; undo and
-// redo restore whole-text snapshots of it.
+// The page "Notiz" `TabNotiz`: the note editor `memo1` (a NoteTextEditor) with its format bar, the
+// keyword label and the status line.
 class EditorPanel : public QObject
 {
     Q_OBJECT
@@ -37,34 +32,25 @@ public:
     void showKeywords(const QString &text);
     // While the privacy screen covers the page, nothing may be inserted or marked.
     void setCovered(bool covered);
-    // The text the editor holds; the selected part of it, or all when nothing is selected.
-    QString text() const;
-    QString selectedOrWholeText() const;
-    // The editor takes the focus, when it can.
-    void focusEditor();
     // The editor's font (the standard font at the stored size), applied whenever a note is shown.
     void readSettings(const AppSettings &settings);
     void writeSettings(AppSettings &settings) const;
 
-    // Shows the note with this collection index; -1 shows none and leaves nothing to type into.
+    // What the editor does with the note's text.
+    NoteTextEditor &textEditor() { return m_text; }
+    const NoteTextEditor &textEditor() const { return m_text; }
+    QString text() const { return m_text.text(); }
+    QString selectedOrWholeText() const { return m_text.selectedOrWholeText(); }
+    void focusEditor() { m_text.focusEditor(); }
+    int shownNote() const { return m_text.shownNote(); }
+    void prepareNewNote() { m_text.prepareNewNote(); }
+
+    // Shows the note with this collection index, with its keywords; -1 shows none.
     void showNote(int index);
-    int shownNote() const { return m_shownNote; }
-    // An empty editor for a note being created, before it is shown.
-    void prepareNewNote();
 
     // The parts of the main window's 500 ms tick.
     void updateEditorButtons();
     void updateEditorStatusLine();
-
-    void undo();
-    void redo();
-    void insertDate();
-    void insertTime();
-    void markAll();
-    void openFindDialog();
-    void openReplaceDialog();
-    NoteSearchDialog &findDialog() { return *FindDialog1; }
-    NoteSearchDialog &replaceDialog() { return *ReplaceDialog1; }
 
 signals:
     // The keyword label was clicked.
@@ -79,26 +65,8 @@ private:
     QWidget *buildNotePage();
     QFrame *buildFormatBar();
     void connectControls();
-    void buildContextMenu();
-    void memo1Change();
-    void restore(const UndoHistory::Snapshot &snapshot);
-    void noteChanged();
-    void showStoredText();
-    // Our own commands change the text as the user would; their changes are stored like typing.
-    void insertAsUser(const QString &text);
-    void select(int start, int length);
-    bool find(NoteSearchDialog &dialog, NoteTextSearch::Dialog kind);
-    void FindDialog1Find();
-    void ReplaceDialog1Find();
-    void ReplaceDialog1Replace();
-    void ReplaceDialog1ReplaceAll();
-    void replaceFound();
-    void copyAll();
-    void deleteSelection();
-    bool editorActive() const;
 
     Session &m_session;
-    Interaction &m_ui;
     // Made by buildNotePage, which TabNotiz's initialisation runs: no initialisers of their own.
     QPlainTextEdit *memo1;
     QToolButton *bnCut;
@@ -117,16 +85,7 @@ private:
     QLabel *lbMemoPos;
     QBoxLayout *m_statusRow;
     QWidget *TabNotiz;
-    EditorChanges m_changes;
-    NoteSearchDialog *FindDialog1;
-    NoteSearchDialog *ReplaceDialog1;
-    QMenu *rtfPop;
-    QFont m_font;
+    NoteTextEditor m_text;
     int m_fontSize = 8;
-    int m_shownNote = -1;
-    bool m_editorFocus = false;
-    bool m_loading = false;
     bool m_covered = false;
-    // The replace dialog's last Find hit; a replacement needs one.
-    bool m_found = false;
 };

@@ -30,8 +30,8 @@ protected:
     // Runs the replace dialog's buttons as the user would.
     void replaceDialog(const QString &find, const QString &replacement)
     {
-        editor->openReplaceDialog();
-        NoteSearchDialog &dialog = editor->replaceDialog();
+        editor->textEditor().openReplaceDialog();
+        NoteSearchDialog &dialog = editor->textEditor().replaceDialog();
         dialog.findChild<QLineEdit *>(QStringLiteral("edFind"))->setText(find);
         dialog.findChild<QLineEdit *>(QStringLiteral("edReplace"))->setText(replacement);
     }
@@ -122,11 +122,11 @@ TEST_F(EditorPanelTest, ReplaceAllCountsAndEndsWhenTheReplacementHoldsTheSearchT
     show(index);
     caretTo(0);
     replaceDialog(QStringLiteral("katze"), QStringLiteral("Katzenklo"));
-    press(editor->replaceDialog(), "bnReplaceAll");
+    press(editor->textEditor().replaceDialog(), "bnReplaceAll");
     EXPECT_EQ(ui.texts(), QStringList{EditingTexts::FindFirst});
 
-    press(editor->replaceDialog(), "bnFind");
-    press(editor->replaceDialog(), "bnReplaceAll");
+    press(editor->textEditor().replaceDialog(), "bnFind");
+    press(editor->textEditor().replaceDialog(), "bnReplaceAll");
     EXPECT_EQ(note(index).Notiz, QStringLiteral("xKatzenklo Katzenklo Katzenklo"));
     EXPECT_EQ(ui.texts().last(), QStringLiteral("Es wurden 3 Begriffe ersetzt!"));
 }
@@ -136,14 +136,14 @@ TEST_F(EditorPanelTest, OnlyTheFindDialogFindsTheFirstCharacterFromTheStart)
     show(addNote(QStringLiteral("Anfang"), QStringLiteral("abc")));
     caretTo(0);
     replaceDialog(QStringLiteral("a"), QStringLiteral("b"));
-    press(editor->replaceDialog(), "bnFind");
+    press(editor->textEditor().replaceDialog(), "bnFind");
     EXPECT_EQ(ui.texts(), QStringList{EditingTexts::NothingFound});
 
     caretTo(0);
-    editor->findDialog().findChild<QLineEdit *>(QStringLiteral("edFind"))->setText(QStringLiteral("A"));
-    press(editor->findDialog(), "bnFind");
+    editor->textEditor().findDialog().findChild<QLineEdit *>(QStringLiteral("edFind"))->setText(QStringLiteral("A"));
+    press(editor->textEditor().findDialog(), "bnFind");
     EXPECT_EQ(controls.memo1->textCursor().selectedText(), QStringLiteral("a"));
-    press(editor->findDialog(), "bnFind");
+    press(editor->textEditor().findDialog(), "bnFind");
     EXPECT_EQ(ui.texts().last(), EditingTexts::NothingFound);
 }
 
