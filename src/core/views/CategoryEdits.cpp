@@ -36,16 +36,17 @@ QString CategoryEdits::childPath(const QString &parentPath, const QString &name)
 
 void CategoryEdits::addCategory(const QString &path, int icon)
 {
-    m_store.reportChange();
     if (m_store.categories().indexOf(path) < 0)
         m_store.categories().add({path, icon, {}});
+    m_store.reportChange();
 }
 
 int CategoryEdits::relocate(const QString &oldPath, const QString &newPath)
 {
-    m_store.reportChange();
-    if (oldPath == newPath)
+    if (oldPath == newPath) {
+        m_store.reportChange();
         return 0;
+    }
 
     // The entries are taken out and put back in one pass each: a category with thousands of
     // sub-categories must not move the rest of the list once per entry.
@@ -80,15 +81,16 @@ int CategoryEdits::relocate(const QString &oldPath, const QString &newPath)
             ++changed;
         }
     }
+    m_store.reportChange();
     return changed;
 }
 
 void CategoryEdits::removeCategory(const QString &path)
 {
-    m_store.reportChange();
     m_store.categories().removeIf([&path](const CategoryEntry &entry) { return IsCategoryOrBelow(entry.path, path); });
     m_store.expandedCategories().removeIf(
         [&path](const QString &expanded) { return IsCategoryOrBelow(expanded, path); });
+    m_store.reportChange();
 }
 
 bool CategoryEdits::setIcon(const QString &path, int icon)

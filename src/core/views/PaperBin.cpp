@@ -86,10 +86,10 @@ void PaperBin::deleteCurrent(NoteStore &store, bool inBin)
         moveToBin(store, index);
         store.notes()[index].Marked = false;
     }
-    store.forgetLiveNoteCount();
-    store.reportChange();
     view.removeAt(position);
     placeAfterRemoval(view, position);
+    store.forgetLiveNoteCount();
+    store.reportChange();
 }
 
 void PaperBin::deleteMarked(NoteStore &store, bool inBin)
@@ -97,8 +97,6 @@ void PaperBin::deleteMarked(NoteStore &store, bool inBin)
     m_undoRecord = -1;
     ++m_counter;
     m_undoEnabled = true;
-    store.forgetLiveNoteCount();
-    store.reportChange();
     ViewList &view = store.view();
     const int remembered = view.currentPosition();
     for (int position = view.count() - 1; position >= 0; --position) {
@@ -110,6 +108,8 @@ void PaperBin::deleteMarked(NoteStore &store, bool inBin)
         view.removeAt(position);
     }
     placeAfterRemoval(view, remembered);
+    store.forgetLiveNoteCount();
+    store.reportChange();
 }
 
 void PaperBin::moveToBin(NoteStore &store, int index)
@@ -173,9 +173,9 @@ bool PaperBin::restoreCurrent(NoteStore &store)
     note.Deleted = 0;
     note.Automation.clear();
     view.removeAt(position);
+    placeAfterRemoval(view, position);
     store.forgetLiveNoteCount();
     store.reportChange();
-    placeAfterRemoval(view, position);
     return true;
 }
 

@@ -235,6 +235,9 @@ TEST_F(PaperBinFlow, RestoringTheCurrentNoteDropsItsResubmissionRestoringMarkedK
 // bin must make it count again, without the view being filled anew.
 TEST_F(PaperBinFlow, TheLiveNoteCountFollowsEveryMoveIntoAndOutOfTheBin)
 {
+    // Whoever hears of a change may count the live notes at once, as the status bar does: every
+    // change is reported when it is complete.
+    store.setChangeListener([this] { store.LiveNoteCount(); });
     EXPECT_EQ(store.LiveNoteCount(), 5);
     ui.answer(A::Yes);
     deleteAt(0, false);
