@@ -21,9 +21,9 @@ const QString NotesFileExtension = QStringLiteral(".dbqbx");
 } // namespace
 
 FileCommands::FileCommands(Session &session, Interaction &interaction, AppSettings &settings,
-                           const Directories &directories, FileCommandHooks hooks)
-    : m_session(session), m_interaction(interaction), m_settings(settings), m_directories(directories),
-      m_hooks(std::move(hooks)), m_autoSave(settings.autoSave())
+                           const Directories &directories, QObject *parent)
+    : QObject(parent), m_session(session), m_interaction(interaction), m_settings(settings), m_directories(directories),
+      m_autoSave(settings.autoSave())
 {
     m_reopenList.load(settings);
 }
@@ -55,9 +55,9 @@ bool FileCommands::load(const QString &path)
                                : StartViewRecord::DefaultText;
     m_session.setStartViewRecord(record);
     if (const QString startView = StartViewCommand(StartViewRecord::parse(record)); !startView.isEmpty())
-        m_hooks.applyStartView(startView);
+        emit startViewRequested(startView);
     store.setCurrentIndex(store.view().count() > 0 ? store.RowToIndex(0) : 0);
-    m_hooks.afterLoad();
+    emit fileLoaded();
     m_session.notifyFileChanged();
     return true;
 }
@@ -106,7 +106,7 @@ bool FileCommands::newFile()
     NoteStore &store = m_session.store();
     m_session.setCurrentFileName(Session::Untitled);
     store.setCurrentIndex(CreateExampleNote(store));
-    m_hooks.afterLoad();
+    emit fileLoaded();
     m_session.setModified(false);
     m_session.notifyFileChanged();
     return true;
@@ -170,7 +170,7 @@ void FileCommands::HandleReopenMenu(const QString &path)
     m_reopenList.add(path);
     // A settings file that cannot be written now gets the list again when the program ends.
     (void)m_reopenList.save(m_settings);
-    m_hooks.reopenListChanged();
+    emit reopenListChanged();
 }
 
 void FileCommands::SaveLastCategory()
@@ -180,8 +180,8 @@ void FileCommands::SaveLastCategory()
         return;
     const bool viewHasEntries = m_session.store().view().count() > 0;
     const StartViewRecord record =
-        RecordForClosing(StartViewRecord::parse(m_session.startViewRecord()), m_hooks.selectedCategoryPath(),
-                         viewHasEntries ? m_hooks.currentNoteId() : -1);
+        RecordForClosing(StartViewRecord::parse(m_session.startViewRecord()), m_session.currentCategory(),
+                         viewHasEntries ? m_session.store().currentNoteId() : -1);
     m_session.setStartViewRecord(record.format());
     // Unwritten, the file merely opens in its previous start view next time.
     (void)m_settings.setStartViewRecord(fileName, record.format());
@@ -199,7 +199,7 @@ Status FileCommands::writeTo(const QString &fileName)
 {
     if (!confirmWritingWithoutUnreadLines())
         return Status::cancelled();
-    m_hooks.beforeSave();
+    emit aboutToSave();
     const Result<SavedNotesFile> saved = NotesFileSaver(m_session.store()).save(fileName);
     if (!saved)
         return Status::failure(saved.error());
@@ -277,6 +277,6 @@ void FileCommands::resetToClosed()
     m_session.setFileSize(0);
     m_session.setModified(false);
     m_session.notifyFileClosed();
-    m_hooks.afterClose();
+    emit fileClosed();
     m_session.notifyFileChanged();
 }

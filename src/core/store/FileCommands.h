@@ -4,48 +4,31 @@
 #include "app/ReopenList.h"
 #include "app/Result.h"
 
+#include <QObject>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class AppSettings;
 class Session;
 struct Directories;
 
-// The parts of the window the file commands call back into. Each does nothing by default, so the
-// commands work (and are tested) without a window; the category tree, the note list, the memos and
-// the resubmissions plug in here.
-struct FileCommandHooks
-{
-    // The path of the category selected in the tree, for the start view remembered at close.
-    std::function<QString()> selectedCategoryPath = [] { return QString(); };
-    // The ID of the note shown in the editor; -1 when none is.
-    std::function<int()> currentNoteId = [] { return -1; };
-    // Right before writing: record which tree nodes are expanded.
-    std::function<void()> beforeSave = [] {};
-    // After loading: "/K:" + category or "/F:" + filter name.
-    std::function<void(const QString &startView)> applyStartView = [](const QString &) {};
-    // After a file was loaded or created: build the tree, show the first row, open the memos, run
-    // the resubmissions.
-    std::function<void()> afterLoad = [] {};
-    // After a file was closed: reset the panels.
-    std::function<void()> afterClose = [] {};
-    // The reopen list changed: rebuild the menu from reopenList().captions().
-    std::function<void()> reopenListChanged = [] {};
-};
-
 // The "Datei" menu's commands on the session: new, open, reopen, close, save, save as, save a copy,
 // and the automatic saving switch.
+//
+// What happens around the commands (the tree, the note list, the reopen menu) follows their signals,
+// so the commands work, and are tested, without a window.
 //
 // Commands that answer with a bool show their own failure messages; save() returns its failure for
 // the caller to show. Nothing is ever closed or replaced while its changes are unsaved against the
 // user's will: a failed save keeps the file open with its modified flag set.
-class FileCommands
+class FileCommands : public QObject
 {
+    Q_OBJECT
+
 public:
     FileCommands(Session &session, Interaction &interaction, AppSettings &settings,
-                 const Directories &directories, FileCommandHooks hooks = {});
+                 const Directories &directories, QObject *parent = nullptr);
 
     // Loads a file into the closed session (open and reopen close first): name, reopen list, last
     // file name, size, start view. A failed load leaves the session closed, with no file name, so
@@ -88,6 +71,19 @@ public:
     // Writes the file's start-view record to the settings (for closing the file and the program).
     void SaveLastCategory();
 
+signals:
+    // Right before writing: the tree records which of its nodes are expanded.
+    void aboutToSave();
+    // After loading: "/K:" + category or "/F:" + filter name.
+    void startViewRequested(const QString &startView);
+    // After a file was loaded or created: build the tree, show the first row, open the memos, run
+    // the resubmissions.
+    void fileLoaded();
+    // After a file was closed: the panels start empty.
+    void fileClosed();
+    // The reopen list changed: the menu is built anew from reopenList().captions().
+    void reopenListChanged();
+
 private:
     // Writes the collection to `fileName`: backup, hooks, size, modified flag. Cancelled when the
     // user does not want lines the loader could not read to be dropped.
@@ -107,7 +103,6 @@ private:
     Interaction &m_interaction;
     AppSettings &m_settings;
     const Directories &m_directories;
-    FileCommandHooks m_hooks;
     ReopenList m_reopenList;
     bool m_autoSave = false;
 };

@@ -105,3 +105,11 @@ void NoteStore::clear()
     m_currentIndex = 0;
     m_highestId = 0;
 }
+
+int NoteStore::currentNoteId() const
+{
+    const int position = m_view.currentPosition();
+    if (position < 0 || position >= m_view.count())
+        return -1;
+    return m_notes[m_view.index(position)].ID;
+}

@@ -71,6 +71,8 @@ public:
 
     // The collection index of the note shown in the editor.
     int currentIndex() const { return m_currentIndex; }
+    // The ID of the note at the view's current position; -1 when the view has none there.
+    int currentNoteId() const;
     void setCurrentIndex(int index) { m_currentIndex = index; }
 
     // The highest ID read or given since the file was opened; IDs are never given twice.

@@ -67,7 +67,7 @@ Tfrm_Main::Tfrm_Main(AppSettings &settings, const Directories &directories, QWid
 Tfrm_Main::Tfrm_Main(Interaction &ui, AppSettings &settings, const Directories &directories,
                      QWidget *parent)
     : QMainWindow(parent), m_ui(ui), m_settings(settings), m_directories(directories),
-      m_fileCommands(m_session, m_ui, m_settings, m_directories, fileCommandHooks()),
+      m_fileCommands(m_session, m_ui, m_settings, m_directories),
       m_statusBar(new StatusBar(m_session)),
       m_fileBinding(*this, m_menu, m_session, m_fileCommands, m_passwordProtection, m_ui, m_runModal),
       m_trayIcon(new QSystemTrayIcon(this)), timer1(new QTimer(this))
@@ -75,6 +75,7 @@ Tfrm_Main::Tfrm_Main(Interaction &ui, AppSettings &settings, const Directories &
     setObjectName(QStringLiteral("frm_Main"));
     setStatusBar(m_statusBar);
     placePanels();
+    connectFileCommands();
     connectCommands();
 
     m_trayIcon->setObjectName(QStringLiteral("trayIcon"));
@@ -93,27 +94,22 @@ Tfrm_Main::Tfrm_Main(Interaction &ui, AppSettings &settings, const Directories &
     timer1->start();
 }
 
-FileCommandHooks Tfrm_Main::fileCommandHooks()
+void Tfrm_Main::connectFileCommands()
 {
-    FileCommandHooks hooks;
-    // Called only once the window is built: the commands run from its menus and its start.
-    hooks.reopenListChanged = [this] { m_fileBinding.buildReopenMenu(); };
-    hooks.selectedCategoryPath = [this] { return m_categoryPanel.selectedCategoryPath(); };
-    hooks.currentNoteId = [this] { return m_noteList.currentNoteId(); };
-    hooks.beforeSave = [this] { m_categoryPanel.SaveExpandedCategories(); };
-    hooks.applyStartView = [this](const QString &startView) { applyStartView(startView); };
-    hooks.afterLoad = [this] {
+    connect(&m_fileCommands, &FileCommands::reopenListChanged, &m_fileBinding, &FileCommandsBinding::buildReopenMenu);
+    connect(&m_fileCommands, &FileCommands::aboutToSave, &m_categoryPanel, &CategoryPanel::SaveExpandedCategories);
+    connect(&m_fileCommands, &FileCommands::startViewRequested, this, &Tfrm_Main::applyStartView);
+    connect(&m_fileCommands, &FileCommands::fileLoaded, this, [this] {
         m_categoryPanel.showLoadedFile();
         m_privacy.fileLoaded();
         if (const QString filter = std::exchange(m_pendingStartFilter, QString()); !filter.isEmpty())
             m_filterCommands.applyStartFilter(filter);
-    };
-    hooks.afterClose = [this] {
+    });
+    connect(&m_fileCommands, &FileCommands::fileClosed, this, [this] {
         m_resultDisplay.end();
         m_categoryPanel.clear();
         m_noteList.clear();
-    };
-    return hooks;
+    });
 }
 
 void Tfrm_Main::applyStartView(const QString &startView)

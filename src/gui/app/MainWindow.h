@@ -100,7 +100,7 @@ private:
     // The current note's text or privacy changed: its row and the status panels show it anew.
     void showCurrentNoteChanged();
     void showSearchHint();
-    FileCommandHooks fileCommandHooks();
+    void connectFileCommands();
     QString settingsFilePath() const;
     void showProgramNotice(const QString &text, const QString &key);
     void applyStartView(const QString &startView);

@@ -366,11 +366,7 @@ void NoteListPanel::refreshRows()
 
 int NoteListPanel::currentNoteId() const
 {
-    const NoteStore &store = m_session.store();
-    const int position = store.view().currentPosition();
-    if (position < 0 || position >= store.view().count())
-        return -1;
-    return store.notes()[store.view().index(position)].ID;
+    return m_session.store().currentNoteId();
 }
 
 std::optional<QString> NoteListPanel::showNoteWithId(int id)

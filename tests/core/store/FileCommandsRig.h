@@ -18,21 +18,16 @@ struct FileCommandsRig
     AppSettings settings{directories.settingsFile};
     ScriptedInteraction ui;
     Session session;
-    QStringList events; // what the hooks saw, in order
-    QString selectedCategory;
-    int currentNoteId = -1;
-    FileCommands commands{session, ui, settings, directories, recordingHooks()};
+    QStringList events; // what the commands announced, in order
+    FileCommands commands{session, ui, settings, directories};
 
-    FileCommandHooks recordingHooks()
+    FileCommandsRig()
     {
-        FileCommandHooks hooks;
-        hooks.selectedCategoryPath = [this] { return selectedCategory; };
-        hooks.currentNoteId = [this] { return currentNoteId; };
-        hooks.beforeSave = [this] { events << "beforeSave"; };
-        hooks.applyStartView = [this](const QString &view) { events << "startView " + view; };
-        hooks.afterLoad = [this] { events << "afterLoad"; };
-        hooks.afterClose = [this] { events << "afterClose"; };
-        return hooks;
+        QObject::connect(&commands, &FileCommands::aboutToSave, [this] { events << "beforeSave"; });
+        QObject::connect(&commands, &FileCommands::startViewRequested,
+                         [this](const QString &view) { events << "startView " + view; });
+        QObject::connect(&commands, &FileCommands::fileLoaded, [this] { events << "afterLoad"; });
+        QObject::connect(&commands, &FileCommands::fileClosed, [this] { events << "afterClose"; });
     }
 
     QString path(const QString &name) const { return dir.filePath(name); }

@@ -213,8 +213,10 @@ TEST_F(FileCommandsTest, ClosingRemembersTheStartViewAndForgetsEverythingOfTheFi
     rig.openSavedFile("notes.dbqbx");
     rig.session.setStartViewRecord("Alt###ID");
     rig.session.setReleaseToken("geheim");
-    rig.selectedCategory = "Arbeit";
-    rig.currentNoteId = 1;
+    rig.session.setCurrentCategory("Arbeit");
+    rig.store().showInView({0});
+    rig.store().view().setCurrentPosition(0);
+    ASSERT_EQ(rig.store().currentNoteId(), 1);
     int closedSignals = 0;
     QObject::connect(&rig.session, &Session::fileClosed, [&closedSignals] { ++closedSignals; });
 
