@@ -45,7 +45,7 @@ QVector<QIcon> IconStrip::loadUserIcons(const QString &iconDirectory, const QStr
         0;
     if (fromIconDirectory && !isDataDirectory) {
         // The copy is a convenience for the next start; failing to make it changes nothing now.
-        CopyFileTo(original, localCopy);
+        (void)CopyFileTo(original, localCopy);
     }
     return icons;
 }

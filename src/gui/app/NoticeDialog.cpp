@@ -12,5 +12,5 @@ void ShowNotice(const QString &text, const QString &key, SettingsFile &settings,
     Tf_Info dialog(text, ui.dialogParent());
     ui.runModal(dialog);
     // A settings file that cannot be written only means the notice comes again next time.
-    settings.writeBool(Texts::NoticeSection, key, !dialog.showNotAgain());
+    (void)settings.writeBool(Texts::NoticeSection, key, !dialog.showNotAgain());
 }
