@@ -49,6 +49,8 @@ PrivacyScreen::PrivacyScreen(QTabWidget &pages, const EditorPanel &editor, Sessi
             &PrivacyScreen::bnPasswordRightClick);
     // clicked() comes from the user only; showing a note sets the box without it.
     connect(cbSichtschutz, &QCheckBox::clicked, this, &PrivacyScreen::cbSichtschutzClick);
+    // The switch shows whether the screen is on; the screen keeps that itself.
+    connect(bnPassword, &QToolButton::toggled, this, [this](bool down) { m_on = down; });
     connect(&pc1, &QTabWidget::currentChanged, this, [this] { showNote(m_shownNote); });
     PnSichtschutz->installEventFilter(this);
     // The lock shows that the open file has a password.
@@ -96,10 +98,6 @@ void PrivacyScreen::buildWidgets()
     Image1->hide();
 }
 
-bool PrivacyScreen::isOn() const
-{
-    return bnPassword->isChecked();
-}
 
 void PrivacyScreen::setCovering(bool covering)
 {
@@ -121,7 +119,7 @@ void PrivacyScreen::showNote(int index)
     }
     const bool isPrivate = IsPrivate(store.notes()[m_shownNote]);
     cbSichtschutz->setChecked(isPrivate);
-    if (isPrivate && bnPassword->isChecked())
+    if (isPrivate && m_on)
         cover(pc1.currentWidget());
     else
         setCovering(false);

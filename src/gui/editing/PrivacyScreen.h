@@ -34,7 +34,7 @@ public:
     // Whether the screen covers a page now.
     bool isCovering() const { return m_covering; }
     // Whether the screen is on for all private notes (`bnPassword` down).
-    bool isOn() const;
+    bool isOn() const { return m_on; }
 
     // Covers or uncovers the active page for the note with this collection index (-1: none).
     void showNote(int index);
@@ -74,4 +74,6 @@ private:
     QLabel *Image1;
     int m_shownNote = -1;
     bool m_covering = false;
+    // The screen is on whenever the program starts.
+    bool m_on = true;
 };
