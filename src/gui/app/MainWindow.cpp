@@ -248,7 +248,6 @@ void Tfrm_Main::connectCommands()
     connect(&m_noteList, &NoteListPanel::sortFieldChanged, this, &Tfrm_Main::showSearchHint);
     connect(&m_noteList, &NoteListPanel::noteCommandsEnabled, this, &Tfrm_Main::enableNoteCommands);
     m_noteList.bindSortMenu(m_menu);
-    m_noteList.setInteraction(m_ui);
     m_noteList.bindMarksMenu(m_menu, m_directories.programDataDir);
     m_noteList.bindSelectButton(*m_controls.bnSelect);
     connect(&m_noteList, &NoteListPanel::viewRebuildRequested, &m_categoryPanel, &CategoryPanel::TVKatChange);

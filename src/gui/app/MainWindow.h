@@ -140,7 +140,7 @@ private:
 
     QVector<QIcon> m_categoryIcons;
     CategoryPanel m_categoryPanel{m_session, m_categoryIcons, m_ui, *this, m_settings, m_runModal};
-    NoteListPanel m_noteList{m_session, m_categoryIcons};
+    NoteListPanel m_noteList{m_session, m_categoryIcons, m_ui};
     EditorPanel m_editor{*this, m_session, m_ui};
     FileGridPanel m_fileGrid;
     PrivacyScreen m_privacy{*m_controls.pc1, m_editor, m_session, m_ui, *this};

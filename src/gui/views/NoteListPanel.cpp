@@ -80,8 +80,8 @@ constexpr int DragDistance = 10;
 
 } // namespace
 
-NoteListPanel::NoteListPanel(Session &session, const QVector<QIcon> &icons, QObject *parent)
-    : QObject(parent), m_session(session), m_model(new NoteListModel(session.store(), this)),
+NoteListPanel::NoteListPanel(Session &session, const QVector<QIcon> &icons, Interaction &ui, QObject *parent)
+    : QObject(parent), m_session(session), m_ui(ui), m_model(new NoteListModel(session.store(), this)),
       m_delegate(new NoteRowDelegate(icons, this)), pnListBack(buildWidgets()), PopSort(new QMenu(hc1)),
       m_popup(sgNames), Edit1(new TitleEditor(sgNames->viewport())),
       m_search(new IncrementalSearch(*txtSuchen, session, *this, this))
@@ -264,11 +264,6 @@ void NoteListPanel::buildPopSort()
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header, &QWidget::customContextMenuRequested, this,
             [this, header](const QPoint &at) { PopSort->popup(header->mapToGlobal(at)); });
-}
-
-void NoteListPanel::setInteraction(Interaction &ui)
-{
-    m_ui = &ui;
 }
 
 void NoteListPanel::setDisplayOptions(const NoteRowDelegate::Options &options)
@@ -487,8 +482,7 @@ void NoteListPanel::bnSelectClick()
 {
     if (m_session.markedCount() == 0 && m_session.showsOnlyMarked()) {
         setShowOnlyMarked(false);
-        if (m_ui)
-            m_ui->inform(NothingMarked);
+        m_ui.inform(NothingMarked);
         return;
     }
     // Released, the button shows all notes again even when none is marked any more.
@@ -692,27 +686,27 @@ void NoteListPanel::showMarkedOrAll()
 
 void NoteListPanel::saveMarks()
 {
-    if (m_session.store().view().isEmpty() || !m_ui)
+    if (m_session.store().view().isEmpty())
         return;
     const std::optional<QString> chosen =
-        m_ui->saveFileName({SaveMarksCaption, MarksFilter, m_marksDirectory, QString(), MarksSuffix});
+        m_ui.saveFileName({SaveMarksCaption, MarksFilter, m_marksDirectory, QString(), MarksSuffix});
     if (chosen) {
         if (const Status saved = NoteMarks::save(m_session.store().notes(), NoteMarks::withMarksExtension(*chosen));
             !saved)
-            m_ui->warn(saved.error());
+            m_ui.warn(saved.error());
     }
     afterMarksChanged();
 }
 
 void NoteListPanel::restoreMarks()
 {
-    if (m_session.store().view().isEmpty() || !m_ui)
+    if (m_session.store().view().isEmpty())
         return;
     const std::optional<QString> chosen =
-        m_ui->openFileName({RestoreMarksCaption, MarksFilter, m_marksDirectory, QString(), MarksSuffix});
+        m_ui.openFileName({RestoreMarksCaption, MarksFilter, m_marksDirectory, QString(), MarksSuffix});
     if (chosen) {
         if (const Status restored = NoteMarks::restore(m_session.store().notes(), *chosen); !restored)
-            m_ui->warn(restored.error());
+            m_ui.warn(restored.error());
     }
     afterMarksChanged();
 }
@@ -760,8 +754,8 @@ void NoteListPanel::commitTitle(const QString &title)
 
 void NoteListPanel::refuseEmptyTitle()
 {
-    if (m_ui && m_session.hasOpenFile())
-        m_ui->inform(TitleMissing);
+    if (m_session.hasOpenFile())
+        m_ui.inform(TitleMissing);
 }
 
 void NoteListPanel::closeTitleEditor()

@@ -45,7 +45,7 @@ public:
     static inline const QString RowMimeType = QStringLiteral("application/x-quillbox-note-row");
 
     // `icons` are the category icons by number; the rows' marks are drawn from them.
-    NoteListPanel(Session &session, const QVector<QIcon> &icons, QObject *parent = nullptr);
+    NoteListPanel(Session &session, const QVector<QIcon> &icons, Interaction &ui, QObject *parent = nullptr);
 
     // The panel, to be put into the window's frame.
     QWidget *widget() const { return pnListBack; }
@@ -69,8 +69,6 @@ public:
     void searchFor(const QString &title);
     void setSearchHint(const QString &hint);
 
-    // The seam for the list's messages and file choosers; set before the window is shown.
-    void setInteraction(Interaction &ui);
     // The display settings the rows are drawn with.
     void setDisplayOptions(const NoteRowDelegate::Options &options);
     // Gives the sort entries of the menu "&Ansicht" their commands and check marks.
@@ -192,7 +190,7 @@ private:
     void closeTitleEditor();
 
     Session &m_session;
-    Interaction *m_ui = nullptr;
+    Interaction &m_ui;
     NoteListModel *m_model;
     NoteRowDelegate *m_delegate;
     // Made by buildWidgets, which pnListBack's initialisation runs: no initialisers of their own.

@@ -98,7 +98,7 @@ protected:
 
     AppSettings settings{dir.filePath(QStringLiteral("quillbox.cfg"))};
     CategoryPanel categories{session, icons, ui, requests, settings, [](QDialog &dialog) { return dialog.exec(); }};
-    NoteListPanel list{session, icons};
+    NoteListPanel list{session, icons, ui};
 };
 
 TEST_F(CategoryPanelTest, PathsDeeperThanTheTreeHoldsEndAtItsDeepestLevelWithOneMessage)

@@ -27,7 +27,6 @@ protected:
     {
         session.setCurrentFileName(dir.filePath(QStringLiteral("notes.dbqbx")));
         wireViews(nullptr, panel);
-        panel.setInteraction(ui);
         panel.bindMarksMenu(menu, dir.path());
         panel.bindSelectButton(bnSelect);
         menu.attach(Command::showMarkedOrAll, &bnSelect);
@@ -59,7 +58,7 @@ protected:
     void trigger(Command command) { menu.action(command)->trigger(); }
 
     MainMenu menu{window};
-    NoteListPanel panel{session, icons};
+    NoteListPanel panel{session, icons, ui};
     QToolButton bnSelect;
 };
 

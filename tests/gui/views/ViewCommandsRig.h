@@ -31,7 +31,6 @@ protected:
         // Notes and categories move by drag and drop without a question.
         EXPECT_TRUE(settings.setAskMove(false));
         QObject::connect(&categories, &CategoryPanel::viewChanged, &list, &NoteListPanel::showView);
-        list.setInteraction(ui);
         list.bindMarksMenu(menu, dir.path());
         for (const QString &path : {QStringLiteral("Privat"), QStringLiteral("Arbeit"), CategoryNames::PaperBin}) {
             CategoryEntry entry;
@@ -81,6 +80,6 @@ protected:
     std::deque<DialogStep> dialogSteps;
     MainMenu menu{window};
     CategoryPanel categories{session, icons, ui, requests, settings, runModal()};
-    NoteListPanel list{session, icons};
+    NoteListPanel list{session, icons, ui};
     ResultDisplay display{categories};
 };
