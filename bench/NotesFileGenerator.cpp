@@ -1,9 +1,12 @@
 #include "NotesFileGenerator.h"
 
+#include "attachments/LinkList.h"
+#include "store/FavouriteEntry.h"
 #include "store/NoteStore.h"
 #include "store/NotesFileFormat.h"
 #include "store/NotesFileWriter.h"
 #include "store/Scrambler.h"
+#include "store/TextBlockEntry.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -13,7 +16,8 @@
 
 namespace {
 
-constexpr QChar LineBreak(0x02);
+using NotesFileFormat::LineBreak;
+using NotesFileFormat::ListSeparator;
 
 const char *const Subjects[] = {"Besprechung", "Rechnung",        "Angebot",    "Protokoll",   "Idee",
                                 "Termin",      "Anruf",           "Bestellung", "Reklamation", "Übergabe",
@@ -133,10 +137,11 @@ void NotesFileGenerator::fill(NoteStore &store, int noteCount)
         store.setStoredPassword(EncodePassword(Password));
     makeCategories(store);
     for (int i = 0; i < 20; ++i)
-        store.favourites().add(
-            QStringLiteral("%1\x02%2").arg(title()).arg(1 + below(std::max(1, noteCount))));
+        store.favourites().add(FavouriteEntry{title(), qint32(1 + below(std::max(1, noteCount)))}.toLine());
     store.filters() << QStringLiteral("Offene Rechnungen|Stichwort|enthält|Rechnung||||||");
-    store.textBlocks().add(QStringLiteral("Gruß\x01Mit freundlichen Grüßen\x02Anna Schäfer"));
+    store.textBlocks().add(
+        TextBlockEntry{QStringLiteral("Gruß"), QStringLiteral("Mit freundlichen Grüßen") + LineBreak + QStringLiteral("Anna Schäfer")}
+            .toLine());
     store.storageList() << QStringLiteral("/home/anna/Bilder/Scans");
 
     for (int id = 1; id <= noteCount; ++id) {
@@ -150,11 +155,11 @@ void NotesFileGenerator::fill(NoteStore &store, int noteCount)
         if (chance(3))
             note.Deleted = 1 + int(below(50));
         if (chance(10)) // resubmission: date, action (0 show again, 1 paper bin), read flag
-            note.Automation = date() + LineBreak + (chance(80) ? u'0' : u'1') + LineBreak + u'0';
+            note.Automation = date() + ListSeparator + (chance(80) ? u'0' : u'1') + ListSeparator + u'0';
         if (chance(20))
             note.Schlagwort = QString::fromUtf8(pick(Keywords));
         if (chance(10))
-            note.Dateiliste = QStringLiteral("/home/anna/Dokumente/%1.pdf\x03").arg(note.Stichwort) + date();
+            note.Dateiliste = LinkEntry{QStringLiteral("/home/anna/Dokumente/%1.pdf").arg(note.Stichwort), date(), {}}.toText();
         if (chance(5))
             note.PicturePath = QStringLiteral("/home/anna/Bilder/Foto-%1.jpg").arg(id);
         if (m_withPassword && chance(5)) {

@@ -3,10 +3,13 @@
 //   build/<dir>/tools/quillbox-make-sample resources/Beispiel.dbqbx
 #include "store/FavouriteEntry.h"
 #include "store/NoteStore.h"
+#include "reminders/ResubmissionEntry.h"
+#include "store/NotesFileFormat.h"
 #include "store/NotesFileWriter.h"
 #include "store/TextBlockEntry.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QTextStream>
 
 namespace {
@@ -17,7 +20,7 @@ struct SampleNote
     const char *title;
     const char *text;       // line breaks as "\n"
     const char *keywords = "";
-    const char *resubmission = "";  // Automation: date 0x02 action 0x02 read flag
+    const char *resubmission = "";  // the day the note comes back, "dd.MM.yyyy"; none when empty
     bool isPrivate = false;
 };
 
@@ -49,12 +52,12 @@ const SampleNote Notes[] = {
     {"Arbeit\\Projekte", "Besprechung Quartalsplanung",
      "Teilnehmer: Frau Köhler, Herr Dürr, ich\n\nErgebnisse:\n1. Messe im Mai vorbereiten\n"
      "2. Katalog überarbeiten\n3. Nächster Termin in vier Wochen",
-     "Besprechung", "15.01.2027\x02" "0\x02" "0"},
+     "Besprechung", "15.01.2027"},
     {"Arbeit", "Telefonnummern Büro",
      "Empfang: 0211 / 55 01-0\nIT-Hilfe: 0211 / 55 01-222\nHausmeister: 0211 / 55 01-310"},
     {"Arbeit", "Reisekosten abrechnen",
      "Belege bis zum 5. des Folgemonats einreichen.\nKilometerpauschale: 0,30 € je km.",
-     "Verwaltung", "31.12.2026\x02" "0\x02" "0"},
+     "Verwaltung", "31.12.2026"},
     {"Privat\\Rezepte", "Apfelkuchen nach Oma",
      "Zutaten:\n250 g Mehl\n125 g Butter\n100 g Zucker\n1 Ei\n1 kg Äpfel\n\n"
      "Boden vorbacken, Äpfel in Spalten darauflegen, 45 Minuten bei 180 °C backen.", "Rezept Kuchen"},
@@ -79,7 +82,7 @@ const QString Stamp = QStringLiteral("20261201090000");
 
 QString storedForm(const char *text)
 {
-    return QString::fromUtf8(text).replace(u'\n', QChar(0x02));
+    return QString::fromUtf8(text).replace(u'\n', NotesFileFormat::LineBreak);
 }
 
 } // namespace
@@ -101,7 +104,13 @@ int main(int argc, char **argv)
         note.Stichwort = QString::fromUtf8(sample.title);
         note.Notiz = storedForm(sample.text);
         note.Schlagwort = QString::fromUtf8(sample.keywords);
-        note.Automation = QString::fromUtf8(sample.resubmission);
+        if (*sample.resubmission) {
+            // Shown again on its day, not yet seen.
+            ResubmissionEntry resubmission;
+            resubmission.date = QDate::fromString(QString::fromLatin1(sample.resubmission), QStringLiteral("dd.MM.yyyy"));
+            resubmission.action = ResubmissionEntry::PresentAgain.toString();
+            note.Automation = resubmission.toField();
+        }
         note.Sichtschutz = sample.isPrivate ? QStringLiteral("-1") : QStringLiteral("0");
         note.CreateTime = Stamp;
         note.LastTime = Stamp;

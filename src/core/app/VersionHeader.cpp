@@ -1,11 +1,13 @@
 #include "VersionHeader.h"
 
 #include "FieldHelpers.h"
+#include "store/NotesFileFormat.h"
 #include "store/Win1252.h"
 
 namespace {
 
-constexpr char Separator = 0x01;
+// The header's fields are separated as every line's of the notes file; the byte is the character.
+constexpr char Separator = char(NotesFileFormat::FieldSeparator.unicode());
 
 // Field n (from 1) of a line as its bytes; empty when the line has fewer fields.
 QByteArrayView byteField(QByteArrayView line, int n)
@@ -27,7 +29,7 @@ bool ParseVersionHeader(QByteArrayView line, const std::function<QString(QByteAr
                         VersionHeader &header)
 {
     QStringList fields;
-    SplitFields(QChar(Separator), decode(line), fields);
+    SplitFields(NotesFileFormat::FieldSeparator, decode(line), fields);
     if (fields.isEmpty() || fields.first() != VersionHeader::Marker)
         return false;
 
