@@ -22,22 +22,16 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFont>
-#include <QHeaderView>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QSystemTrayIcon>
-#include <QTableView>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -64,11 +58,9 @@ Tfrm_Main::Tfrm_Main(AppSettings &settings, const Directories &directories, QWid
 {
 }
 
-Tfrm_Main::Tfrm_Main(Interaction &ui, AppSettings &settings, const Directories &directories,
-                     QWidget *parent)
+Tfrm_Main::Tfrm_Main(Interaction &ui, AppSettings &settings, const Directories &directories, QWidget *parent)
     : QMainWindow(parent), m_ui(ui), m_settings(settings), m_directories(directories),
-      m_fileCommands(m_session, m_ui, m_settings, m_directories),
-      m_statusBar(new StatusBar(m_session)),
+      m_fileCommands(m_session, m_ui, m_settings, m_directories), m_statusBar(new StatusBar(m_session)),
       m_fileBinding(*this, m_menu, m_session, m_fileCommands, m_passwordProtection, m_ui, m_runModal),
       m_trayIcon(new QSystemTrayIcon(this)), timer1(new QTimer(this))
 {
@@ -96,8 +88,10 @@ Tfrm_Main::Tfrm_Main(Interaction &ui, AppSettings &settings, const Directories &
 
 void Tfrm_Main::connectFileCommands()
 {
-    connect(&m_fileCommands, &FileCommands::reopenListChanged, &m_fileBinding, &FileCommandsBinding::buildReopenMenu);
-    connect(&m_fileCommands, &FileCommands::aboutToSave, &m_categoryPanel, &CategoryPanel::SaveExpandedCategories);
+    connect(&m_fileCommands, &FileCommands::reopenListChanged, &m_fileBinding,
+            &FileCommandsBinding::buildReopenMenu);
+    connect(&m_fileCommands, &FileCommands::aboutToSave, &m_categoryPanel,
+            &CategoryPanel::SaveExpandedCategories);
     connect(&m_fileCommands, &FileCommands::startViewRequested, this, &Tfrm_Main::applyStartView);
     connect(&m_fileCommands, &FileCommands::fileLoaded, this, [this] {
         m_categoryPanel.showLoadedFile();
@@ -140,7 +134,8 @@ void Tfrm_Main::refreshViewKeepingNote()
 
 void Tfrm_Main::placePanels()
 {
-    m_controls.place(m_categoryPanel.widget(), m_noteList.widget(), m_editor.notePage(), m_fileGrid.filePage());
+    m_controls.place(m_categoryPanel.widget(), m_noteList.widget(), m_editor.notePage(),
+                     m_fileGrid.filePage());
     m_categoryPanel.addToButtonRow(m_privacy.privacySwitch());
     m_editor.addToStatusRow(m_privacy.noteSwitch());
     m_noteList.setInfoPanel(m_resultDisplay.widget());
@@ -238,7 +233,8 @@ void Tfrm_Main::connectCommands()
     // Leaving the tray menu needs no command: choosing any entry closes it.
     m_menu.bind(Command::trayLeaveMenu, this, [] {});
     m_menu.bind(Command::MenuItem3, this, &Tfrm_Main::MenuItem3Click);
-    m_menu.bind(Command::LetzteInformationenLiesmichtxt1, this, &Tfrm_Main::LetzteInformationenLiesmichtxt1Click);
+    m_menu.bind(Command::LetzteInformationenLiesmichtxt1, this,
+                &Tfrm_Main::LetzteInformationenLiesmichtxt1Click);
     m_menu.bind(Command::mnu_HilfeInhalt, this, &Tfrm_Main::mnu_HilfeInhaltClick);
     m_menu.bind(Command::mnu_SErvice, this, &Tfrm_Main::mnu_SErviceClick);
     m_menu.bind(Command::mnu_HilfeInfo, this, &Tfrm_Main::mnu_HilfeInfoClick);
@@ -255,12 +251,15 @@ void Tfrm_Main::connectCommands()
     connect(&m_noteList, &NoteListPanel::currentNoteShown, &m_privacy, &PrivacyScreen::showNote);
     connect(&m_noteList, &NoteListPanel::newNoteRequested, &m_noteCommands, &NoteCommands::newNote);
     connect(&m_noteList, &NoteListPanel::newNoteTitled, &m_editor, &EditorPanel::focusEditor);
-    connect(&m_noteList, &NoteListPanel::goToCategoryRequested, &m_categoryPanel, &CategoryPanel::goToCategoryOf);
+    connect(&m_noteList, &NoteListPanel::goToCategoryRequested, &m_categoryPanel,
+            &CategoryPanel::goToCategoryOf);
     bindNoteListPopup();
 
     m_categoryPanel.bindCategoryMenu(m_menu);
-    connect(&m_categoryPanel, &CategoryPanel::noteCategoriesChanged, &m_noteList, &NoteListPanel::lbNamesClick);
-    connect(&m_categoryPanel, &CategoryPanel::noteCreated, this, [this](int id) { m_noteList.showNoteWithId(id); });
+    connect(&m_categoryPanel, &CategoryPanel::noteCategoriesChanged, &m_noteList,
+            &NoteListPanel::lbNamesClick);
+    connect(&m_categoryPanel, &CategoryPanel::noteCreated, this,
+            [this](int id) { m_noteList.showNoteWithId(id); });
     connect(&m_categoryPanel, &CategoryPanel::notesMoved, &m_noteList, &NoteListPanel::showRow);
     connect(&m_categoryPanel, &CategoryPanel::catchFromClipboardRequested, &m_clipboardCapture,
             &ClipboardCapture::startFromTree);
@@ -276,7 +275,8 @@ void Tfrm_Main::connectCommands()
             &CategoryPanel::RebuildCategoryTree);
     connect(&m_clipboardCapture, &ClipboardCapture::categoryRequested, this,
             [this](const QString &path) { m_categoryPanel.SetStartView(QStringLiteral("/K:") + path); });
-    connect(&m_clipboardCapture, &ClipboardCapture::noteCommandsChanged, this, &Tfrm_Main::refreshNoteCommands);
+    connect(&m_clipboardCapture, &ClipboardCapture::noteCommandsChanged, this,
+            &Tfrm_Main::refreshNoteCommands);
     connect(&m_editor, &EditorPanel::noteTextChanged, this, &Tfrm_Main::showCurrentNoteChanged);
     m_noteCommands.bindMenu(m_menu);
     m_clipboardCapture.bindMenu(m_menu);
@@ -377,8 +377,8 @@ void Tfrm_Main::applySplitterPositions()
 
 void Tfrm_Main::loadCategoryIcons()
 {
-    m_categoryIcons = BuiltInCategoryIcons() +
-                      IconStrip::loadUserIcons(m_settings.iconPath(m_directories), m_directories.programDataDir);
+    m_categoryIcons = BuiltInCategoryIcons() + IconStrip::loadUserIcons(m_settings.iconPath(m_directories),
+                                                                        m_directories.programDataDir);
 }
 
 void Tfrm_Main::placeWindow()

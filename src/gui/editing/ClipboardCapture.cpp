@@ -1,18 +1,16 @@
 #include "ClipboardCapture.h"
 
 #include "app/AppSettings.h"
-#include "app/WindowRequests.h"
 #include "app/Hints.h"
 #include "app/MainMenu.h"
 #include "app/Session.h"
+#include "app/WindowRequests.h"
 #include "editing/EditingTexts.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 #include <QTimer>
-#include <QToolButton>
 
 namespace {
 

@@ -1,34 +1,20 @@
 #include "EditorPanel.h"
 
-#include "NoteSearchDialog.h"
-#include "NoteTextEditor.h"
-#include "Interaction.h"
-#include "app/MainMenu.h"
 #include "ElidedLabel.h"
+#include "Interaction.h"
+#include "NoteTextEditor.h"
 #include "WrappingLayout.h"
-#include "app/WidgetBuilding.h"
 #include "app/AppSettings.h"
 #include "app/Session.h"
-#include "editing/EditingTexts.h"
+#include "app/WidgetBuilding.h"
 #include "editing/MemoPosition.h"
-#include "editing/NoteCreation.h"
-#include "editing/NoteText.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
-#include <QSplitter>
-#include <QTabWidget>
-#include <QTableView>
-#include <QTextBlock>
 #include <QToolButton>
-#include <QTreeWidget>
 
 namespace {
 
@@ -165,8 +151,6 @@ void EditorPanel::setCovered(bool covered)
     m_covered = covered;
 }
 
-
-
 void EditorPanel::connectControls()
 {
     QPlainTextEdit *memo = memo1;
@@ -186,7 +170,6 @@ void EditorPanel::connectControls()
     connect(bnMarkAll, &QToolButton::clicked, &m_text, &NoteTextEditor::markAll);
 }
 
-
 void EditorPanel::readSettings(const AppSettings &settings)
 {
     m_fontSize = settings.memoFontSize();
@@ -205,31 +188,6 @@ void EditorPanel::showNote(int index)
     pnSchlagwort->setText(m_text.shownNote() >= 0 ? store.notes()[m_text.shownNote()].Schlagwort : QString());
     updateEditorStatusLine();
 }
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
 
 void EditorPanel::updateEditorButtons()
 {
@@ -255,10 +213,9 @@ void EditorPanel::updateEditorButtons()
 void EditorPanel::updateEditorStatusLine()
 {
     const QTextCursor cursor = memo1->textCursor();
-    lbMemoPos->setText(MemoPosition(cursor.blockNumber(), cursor.positionInBlock(),
-                                               cursor.selectionStart(),
-                                               memo1->document()->characterCount() - 1,
-                                               cursor.selectionEnd() - cursor.selectionStart()));
+    lbMemoPos->setText(MemoPosition(cursor.blockNumber(), cursor.positionInBlock(), cursor.selectionStart(),
+                                    memo1->document()->characterCount() - 1,
+                                    cursor.selectionEnd() - cursor.selectionStart()));
 }
 
 bool EditorPanel::eventFilter(QObject *watched, QEvent *event)

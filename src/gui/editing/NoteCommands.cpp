@@ -8,25 +8,21 @@
 #include "app/FileOperations.h"
 #include "app/GermanDates.h"
 #include "app/MainMenu.h"
-#include "app/WindowRequests.h"
 #include "app/Session.h"
+#include "app/WindowRequests.h"
 #include "editing/EditingTexts.h"
 #include "editing/NoteCreation.h"
 #include "output/OpenDocument.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPlainTextEdit>
-#include <QTabWidget>
-#include <QToolButton>
 
 NoteCommands::NoteCommands(WindowRequests &window, Session &session, Interaction &ui, EditorPanel &editor,
-                           PrivacyScreen &privacy, ModalRunner runModal,
-                           QString settingsFilePath, QObject *parent)
+                           PrivacyScreen &privacy, ModalRunner runModal, QString settingsFilePath,
+                           QObject *parent)
     : QObject(parent), m_window(window), m_session(session), m_ui(ui), m_editor(editor), m_privacy(privacy),
       m_runModal(std::move(runModal)), m_settingsFilePath(std::move(settingsFilePath))
 {
@@ -129,8 +125,7 @@ void NoteCommands::copyText()
 void NoteCommands::copyTitleAndText()
 {
     if (const TNotiz *note = readableNote(true))
-        QGuiApplication::clipboard()->setText(note->Stichwort + QStringLiteral("\n\n") +
-                                              m_editor.text());
+        QGuiApplication::clipboard()->setText(note->Stichwort + QStringLiteral("\n\n") + m_editor.text());
 }
 
 void NoteCommands::saveAsTextFile()

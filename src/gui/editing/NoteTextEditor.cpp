@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTextBlock>
 
 #include <algorithm>
 
@@ -37,8 +36,8 @@ NoteTextEditor::NoteTextEditor(QPlainTextEdit &edit, Session &session, Interacti
                                QObject *parent)
     : QObject(parent), m_edit(edit), m_session(session), m_ui(ui),
       FindDialog1(new NoteSearchDialog(NoteSearchDialog::Kind::Find, &dialogParent)),
-      ReplaceDialog1(new NoteSearchDialog(NoteSearchDialog::Kind::Replace, &dialogParent)), rtfPop(new QMenu(&edit)),
-      m_font(edit.font())
+      ReplaceDialog1(new NoteSearchDialog(NoteSearchDialog::Kind::Replace, &dialogParent)),
+      rtfPop(new QMenu(&edit)), m_font(edit.font())
 {
     buildContextMenu();
     connect(&edit, &QPlainTextEdit::textChanged, this, &NoteTextEditor::editChanged);
@@ -48,7 +47,8 @@ NoteTextEditor::NoteTextEditor(QPlainTextEdit &edit, Session &session, Interacti
     connect(FindDialog1, &NoteSearchDialog::findClicked, this, &NoteTextEditor::FindDialog1Find);
     connect(ReplaceDialog1, &NoteSearchDialog::findClicked, this, &NoteTextEditor::ReplaceDialog1Find);
     connect(ReplaceDialog1, &NoteSearchDialog::replaceClicked, this, &NoteTextEditor::ReplaceDialog1Replace);
-    connect(ReplaceDialog1, &NoteSearchDialog::replaceAllClicked, this, &NoteTextEditor::ReplaceDialog1ReplaceAll);
+    connect(ReplaceDialog1, &NoteSearchDialog::replaceAllClicked, this,
+            &NoteTextEditor::ReplaceDialog1ReplaceAll);
     showNote(-1);
 }
 

@@ -1,11 +1,11 @@
 #include "PrivacyScreen.h"
 
-#include "Interaction.h"
 #include "EditorPanel.h"
+#include "Interaction.h"
 #include "app/Hints.h"
+#include "app/Session.h"
 #include "app/WidgetBuilding.h"
 #include "app/WindowRequests.h"
-#include "app/Session.h"
 #include "editing/EditingTexts.h"
 #include "editing/NoteText.h"
 #include "store/PasswordProtection.h"
@@ -14,7 +14,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -45,8 +44,7 @@ PrivacyScreen::PrivacyScreen(QTabWidget &pages, const EditorPanel &editor, Sessi
     PnSichtschutz->setParent(&pages);
     connect(bnPassword, &QToolButton::clicked, this, &PrivacyScreen::bnPasswordClick);
     bnPassword->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(bnPassword, &QWidget::customContextMenuRequested, this,
-            &PrivacyScreen::bnPasswordRightClick);
+    connect(bnPassword, &QWidget::customContextMenuRequested, this, &PrivacyScreen::bnPasswordRightClick);
     // clicked() comes from the user only; showing a note sets the box without it.
     connect(cbSichtschutz, &QCheckBox::clicked, this, &PrivacyScreen::cbSichtschutzClick);
     // The switch shows whether the screen is on; the screen keeps that itself.
@@ -97,7 +95,6 @@ void PrivacyScreen::buildWidgets()
     Image1->setScaledContents(true);
     Image1->hide();
 }
-
 
 void PrivacyScreen::setCovering(bool covering)
 {

@@ -1,24 +1,19 @@
 #include "FileCommandsBinding.h"
 
-#include "StoreDialogTexts.h"
-#include "app/FormatFileSize.h"
 #include "app/MainMenu.h"
 #include "app/ReopenList.h"
 #include "app/Session.h"
 #include "store/FileCommands.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QMenu>
-#include <QToolButton>
 #include <QWidget>
 
-FileCommandsBinding::FileCommandsBinding(QWidget &window, MainMenu &menu,
-                                         Session &session, FileCommands &commands,
-                                         PasswordProtection &protection, Interaction &ui,
-                                         ModalRunner runModal)
-    : m_window(window), m_menu(menu), m_session(session), m_commands(commands),
-      m_protection(protection), m_ui(ui), m_runModal(std::move(runModal))
+FileCommandsBinding::FileCommandsBinding(QWidget &window, MainMenu &menu, Session &session,
+                                         FileCommands &commands, PasswordProtection &protection,
+                                         Interaction &ui, ModalRunner runModal)
+    : m_window(window), m_menu(menu), m_session(session), m_commands(commands), m_protection(protection),
+      m_ui(ui), m_runModal(std::move(runModal))
 {
     connectCommands();
     connect(&m_session, &Session::fileChanged, this, &FileCommandsBinding::showFileState);

@@ -8,18 +8,15 @@
 #include "Tf_Auswahl.h"
 #include "app/AppSettings.h"
 #include "app/MainMenu.h"
-#include "app/WindowRequests.h"
 #include "app/Session.h"
+#include "app/WindowRequests.h"
 #include "views/Filter.h"
 #include "views/FilterLine.h"
 #include "views/FilterList.h"
 
 #include <QAction>
-#include <QFrame>
 #include <QMenu>
 #include <QPushButton>
-#include <QTableView>
-#include <QToolButton>
 
 FilterCommands::FilterCommands(Session &session, AppSettings &settings, Interaction &ui, ModalRunner runModal,
                                WindowRequests &window, NoteListPanel &noteList, CategoryPanel &categories,
@@ -30,7 +27,8 @@ FilterCommands::FilterCommands(Session &session, AppSettings &settings, Interact
 {
     m_popFilter->setObjectName(QStringLiteral("popFilter"));
     m_popFilter->addSeparator();
-    connect(m_popFilter->addAction(ManageFiltersCaption), &QAction::triggered, this, &FilterCommands::Auswahl1Click);
+    connect(m_popFilter->addAction(ManageFiltersCaption), &QAction::triggered, this,
+            &FilterCommands::Auswahl1Click);
     connect(display.removeButton(), &QPushButton::clicked, this, &FilterCommands::Button1Click);
 }
 

@@ -2,17 +2,12 @@
 
 #include "Tf_Schlagwort.h"
 #include "app/MainMenu.h"
-#include "editing/EditorPanel.h"
 #include "app/Session.h"
+#include "editing/EditorPanel.h"
 #include "views/KeywordText.h"
 
-#include <QAction>
-#include <QEvent>
-#include <QLabel>
-#include <QMouseEvent>
-
-KeywordCommand::KeywordCommand(Session &session, SettingsFile &settings, Interaction &ui, ModalRunner runModal,
-                               EditorPanel &editor, QObject *parent)
+KeywordCommand::KeywordCommand(Session &session, SettingsFile &settings, Interaction &ui,
+                               ModalRunner runModal, EditorPanel &editor, QObject *parent)
     : QObject(parent), m_session(session), m_settings(settings), m_ui(ui), m_runModal(std::move(runModal)),
       m_editor(editor)
 {

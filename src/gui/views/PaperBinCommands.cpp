@@ -7,20 +7,18 @@
 #include "Tf_DelPaperbin.h"
 #include "Tf_Delete.h"
 #include "app/MainMenu.h"
-#include "app/WindowRequests.h"
 #include "app/Session.h"
+#include "app/WindowRequests.h"
 #include "views/CategoryNames.h"
 #include "views/PaperBinEmptying.h"
 
 #include <QAction>
-#include <QTableView>
-#include <QToolButton>
 
 #include <algorithm>
 
 PaperBinCommands::PaperBinCommands(Session &session, Interaction &ui, ModalRunner runModal,
-                                   WindowRequests &window, NoteListPanel &noteList,
-                                   CategoryPanel &categories, const ResultDisplay &display, QObject *parent)
+                                   WindowRequests &window, NoteListPanel &noteList, CategoryPanel &categories,
+                                   const ResultDisplay &display, QObject *parent)
     : QObject(parent), m_session(session), m_ui(ui), m_runModal(std::move(runModal)), m_window(window),
       m_noteList(noteList), m_categories(categories), m_display(display)
 {
@@ -30,7 +28,8 @@ PaperBinCommands::PaperBinCommands(Session &session, Interaction &ui, ModalRunne
             &PaperBinCommands::mnu_UndoPaperbinClick);
     connect(popup.bind(NoteListPopup::RestoreMarked), &QAction::triggered, this,
             &PaperBinCommands::mnu_UndoAllFromPaperbinClick);
-    connect(&categories, &CategoryPanel::emptyPaperBinRequested, this, &PaperBinCommands::mnu_delPaperbinClick);
+    connect(&categories, &CategoryPanel::emptyPaperBinRequested, this,
+            &PaperBinCommands::mnu_delPaperbinClick);
     connect(&session, &Session::fileClosed, this, [this] {
         m_bin.fileClosed();
         updateUndoEntry();

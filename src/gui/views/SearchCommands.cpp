@@ -5,14 +5,10 @@
 #include "ResultDisplay.h"
 #include "app/AppSettings.h"
 #include "app/MainMenu.h"
-#include "app/WindowRequests.h"
 #include "app/Session.h"
+#include "app/WindowRequests.h"
 #include "store/PasswordProtection.h"
 #include "views/NoteReplace.h"
-
-#include <QAction>
-#include <QTableView>
-#include <QToolButton>
 
 SearchCommands::SearchCommands(Session &session, AppSettings &settings, Interaction &ui, ModalRunner runModal,
                                WindowRequests &window, NoteListPanel &noteList, ResultDisplay &display,
@@ -35,8 +31,9 @@ void SearchCommands::Suchen1Click()
     QStringList categoryPaths;
     for (const CategoryEntry &entry : m_session.store().categories().entries())
         categoryPaths << entry.path;
-    Tf_Find dialog(m_settings.file(), categoryPaths, m_presets,
-                   [this] { return CheckPassword(m_session, m_ui); }, &m_window.dialogParent());
+    Tf_Find dialog(
+        m_settings.file(), categoryPaths, m_presets, [this] { return CheckPassword(m_session, m_ui); },
+        &m_window.dialogParent());
     if (m_runModal(dialog) != QDialog::Accepted)
         return;
 
