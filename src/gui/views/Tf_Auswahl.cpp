@@ -122,6 +122,7 @@ std::optional<QString> Tf_Auswahl::lineToApply() const
 
 void Tf_Auswahl::done(int result)
 {
-    m_settings.setLastFilter(List1->currentRow());
+    // Not remembered only means the first filter is selected next time.
+    (void)m_settings.setLastFilter(List1->currentRow());
     QDialog::done(result);
 }

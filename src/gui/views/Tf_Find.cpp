@@ -157,8 +157,9 @@ Tf_Find::Tf_Find(SettingsFile &settings, const QStringList &categoryPaths, const
 
 Tf_Find::~Tf_Find()
 {
-    NoteSearchHistory::write(m_settings, NoteSearchHistory::FindSection, items(txtFind));
-    NoteSearchHistory::write(m_settings, NoteSearchHistory::ReplaceSection, items(txtReplace));
+    // A history that could not be stored is only missing next time.
+    (void)NoteSearchHistory::write(m_settings, NoteSearchHistory::FindSection, items(txtFind));
+    (void)NoteSearchHistory::write(m_settings, NoteSearchHistory::ReplaceSection, items(txtReplace));
 }
 
 SearchRequest Tf_Find::request() const

@@ -85,8 +85,9 @@ TEST_F(NotesFileCopies, ASymlinkedNotesFileStaysALinkAndKeepsOwnerAndGroup)
     ASSERT_TRUE(WriteTestFile(real, "alt"));
     ASSERT_TRUE(SetRights(real, 0600));
     const bool root = geteuid() == 0;
-    if (root)
+    if (root) {
         ASSERT_TRUE(GiveAway(real, 4321, 4322));
+    }
     ASSERT_TRUE(MakeSymlink(real, file));
 
     ASSERT_TRUE(save(file).ok());

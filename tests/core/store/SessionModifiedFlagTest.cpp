@@ -58,8 +58,9 @@ TEST(SessionModifiedFlag, ALoadThatConvertsTheFileLeavesItModifiedAndSaysSoWhenT
         ASSERT_TRUE(rig.commands.load(rig.path("notizen.dbqbx")));
         EXPECT_EQ(rig.session.isModified(), converted);
         EXPECT_EQ(announced.flags, converted ? QList<bool>{true} : QList<bool>{});
-        if (converted)
+        if (converted) {
             EXPECT_EQ(announced.noteCounts, QList<int>{2});
+        }
     }
 }
 

@@ -69,7 +69,7 @@ TEST_F(WindowPlacementIOTest, RestoredBeforeItIsShownTheWindowGivesBackTheStored
 {
     // Restored before the window manager has framed it, as every window is at its creation; a
     // window that grew by its frame at every start was the fault.
-    for (const QString value : {QStringLiteral("120^80^620^480^1^"), QStringLiteral("50^60^450^360^3^")}) {
+    for (const QString &value : {QStringLiteral("120^80^620^480^1^"), QStringLiteral("50^60^450^360^3^")}) {
         ASSERT_TRUE(settings.writeString(WindowPlacement::sectionName(), QStringLiteral("Main"), value));
         QWidget window;
         ASSERT_TRUE(LoadWindowPlacement(&window, settings, QStringLiteral("Main"), true));

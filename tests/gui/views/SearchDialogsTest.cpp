@@ -45,7 +45,7 @@ protected:
 
 TEST_F(SearchDialogs, FindOffersAllCategoriesKeepsBothSearchFieldsAlikeAndRemembersTheTexts)
 {
-    NoteSearchHistory::write(settings.file(), NoteSearchHistory::FindSection, {"alt", "älter"});
+    ASSERT_TRUE(NoteSearchHistory::write(settings.file(), NoteSearchHistory::FindSection, {"alt", "älter"}));
     bool passwordChecked = false;
     {
         Tf_Find dialog(settings.file(), {"Beispiel-Kategorie", "Arbeit", "Arbeit\\Kunden"},
@@ -120,7 +120,7 @@ TEST_F(SearchDialogs, QueryDialogResetsEverythingAndWantsADescription)
 
 TEST_F(SearchDialogs, SelectionDialogKeepsNameOrderAndRemembersTheSelection)
 {
-    settings.setLastFilter(5); // no such entry: the first is selected
+    ASSERT_TRUE(settings.setLastFilter(5)); // no such entry: the first is selected
     QStringList asked;
     Tf_Auswahl dialog({"Zeta|", "alpha|Notiz|=|x|", "Mitte|PicturePath|=|y|"}, settings,
                       [&asked](const QString &caption, const QString &preset) -> std::optional<QString> {
