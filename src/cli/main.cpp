@@ -40,18 +40,18 @@ QString yesNo(bool value)
 void printInfo(const QString &fileName, const NoteStore &store)
 {
     const VersionHeader &header = store.header();
-    PrintText(stdout,
-            QStringLiteral("Datei: %1\n"
-                           "Dateiversion: %2\n"
-                           "Produktkennung: %3\n"
-                           "Programmversion: %4\n"
-                           "Plattform: %5\n"
-                           "Lebende Notizen: %6\n"
-                           "Passwort: %7\n"
-                           "Ganze Datei verschlüsselt: %8\n")
-                .arg(fileName, header.fileVersion, header.productCode, header.programVersion, header.platform)
-                .arg(store.LiveNoteCount())
-                .arg(yesNo(store.hasPassword()), yesNo(store.isWholeFile())));
+    PrintText(stdout, QStringLiteral("Datei: %1\n"
+                                     "Dateiversion: %2\n"
+                                     "Produktkennung: %3\n"
+                                     "Programmversion: %4\n"
+                                     "Plattform: %5\n"
+                                     "Lebende Notizen: %6\n"
+                                     "Passwort: %7\n"
+                                     "Ganze Datei verschlüsselt: %8\n")
+                          .arg(fileName, header.fileVersion, header.productCode, header.programVersion,
+                               header.platform)
+                          .arg(store.LiveNoteCount())
+                          .arg(yesNo(store.hasPassword()), yesNo(store.isWholeFile())));
 }
 
 int resave(const NoteStore &store, const QString &target, Interaction &terminal)
@@ -70,8 +70,8 @@ int resave(const NoteStore &store, const QString &target, Interaction &terminal)
     }
     if (saved->encoding == NotesFileEncoding::Utf8WithBom)
         PrintText(stderr,
-                QStringLiteral("Hinweis: Die Datei enthält Zeichen außerhalb von Windows-1252 und wurde "
-                               "deshalb als UTF-8 gespeichert.\n"));
+                  QStringLiteral("Hinweis: Die Datei enthält Zeichen außerhalb von Windows-1252 und wurde "
+                                 "deshalb als UTF-8 gespeichert.\n"));
     return Success;
 }
 
@@ -125,9 +125,9 @@ int main(int argc, char **argv)
         return FileFailed;
     }
     if (outcome.currentFileName == Session::Untitled) {
-        PrintText(stderr,
-                QStringLiteral("Die Datei %1 der Version 1.x wurde nicht übernommen (--yes übernimmt sie).\n")
-                    .arg(fileName));
+        PrintText(stderr, QStringLiteral(
+                              "Die Datei %1 der Version 1.x wurde nicht übernommen (--yes übernimmt sie).\n")
+                              .arg(fileName));
         return FileFailed;
     }
 

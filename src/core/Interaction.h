@@ -18,10 +18,10 @@ public:
     struct FileRequest
     {
         QString caption;
-        QString filter;         // Qt filter text, entries separated by ";;"
+        QString filter; // Qt filter text, entries separated by ";;"
         QString startDirectory;
         QString defaultName;
-        QString defaultSuffix;  // without the dot
+        QString defaultSuffix;        // without the dot
         bool confirmOverwrite = true; // false: the caller asks its own question about an existing file
     };
 

@@ -7,8 +7,7 @@
 // The outcome of an operation that can fail: a value, the German text that says why not, or the
 // news that the user cancelled (a dialog closed, a question answered No) and there is nothing to
 // say. Dropping it unread would hide a failure, hence [[nodiscard]].
-template <typename T>
-class [[nodiscard]] Result
+template <typename T> class [[nodiscard]] Result
 {
 public:
     Result(T value) : m_value(std::move(value)) {}

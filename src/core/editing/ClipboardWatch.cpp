@@ -34,8 +34,8 @@ QString utf8Beginning(const QString &text, int bytes)
 QString ClipboardWatch::titleOf(const QString &clipboardText, int copyCounter)
 {
     // A text copied from a program that ends its lines with CR LF gets the same title as one with LF.
-    QString title = utf8Beginning(QString(clipboardText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-                                  TitleBytes);
+    QString title = utf8Beginning(
+        QString(clipboardText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), TitleBytes);
     title = title.left(title.indexOf(QLatin1Char('\n')));
     title = title.left(title.indexOf(NotesFileFormat::LineBreak));
     for (QChar &c : title) {
@@ -74,8 +74,8 @@ std::optional<ClipboardWatch::Capture> ClipboardWatch::poll(const std::optional<
 ClipboardWatch::Capture ClipboardWatch::capture(const QString &text, NoteStore &store)
 {
     Capture done;
-    const bool intoCaptureNote = m_oneNoteMode && !m_startNew && m_captureNote >= 0 &&
-                                 m_captureNote < store.notes().count();
+    const bool intoCaptureNote =
+        m_oneNoteMode && !m_startNew && m_captureNote >= 0 && m_captureNote < store.notes().count();
     if (intoCaptureNote) {
         TNotiz &note = store.notes()[m_captureNote];
         note.Notiz = StoredLineText(text);

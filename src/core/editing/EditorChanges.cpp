@@ -20,7 +20,8 @@ void storeText(NoteStore &store, TNotiz &note, const QString &shownText)
 
 } // namespace
 
-bool EditorChanges::commit(NoteStore &store, int noteIndex, bool noteShown, bool loading, const Editor &editor)
+bool EditorChanges::commit(NoteStore &store, int noteIndex, bool noteShown, bool loading,
+                           const Editor &editor)
 {
     // Putting a note into the editor is no change of it and leaves the history alone: a history
     // moved on by a load would offer a slot that holds no snapshot, and undo would empty the note.

@@ -51,8 +51,9 @@ QByteArray NotesJsonExport(const NoteStore &store, const QStringList &loaderMess
     QJsonArray categories;
     const QSet<QString> expanded(store.expandedCategories().cbegin(), store.expandedCategories().cend());
     for (const CategoryEntry &category : store.categories().entries()) {
-        categories.append(QJsonObject{
-            {"path", category.path}, {"icon", category.icon}, {"expanded", expanded.contains(category.path)}});
+        categories.append(QJsonObject{{"path", category.path},
+                                      {"icon", category.icon},
+                                      {"expanded", expanded.contains(category.path)}});
     }
 
     const QJsonObject root{

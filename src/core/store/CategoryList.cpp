@@ -51,8 +51,8 @@ const std::vector<CategoryEntry> &CategoryList::entries() const
 
 void CategoryList::add(CategoryEntry entry)
 {
-    const bool atTheEnd = m_sortedCount == m_entries.size() &&
-                          (m_entries.empty() || !pathBefore(entry, m_entries.back()));
+    const bool atTheEnd =
+        m_sortedCount == m_entries.size() && (m_entries.empty() || !pathBefore(entry, m_entries.back()));
     m_entries.push_back(std::move(entry));
     if (atTheEnd)
         ++m_sortedCount;

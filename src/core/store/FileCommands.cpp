@@ -22,8 +22,8 @@ const QString NotesFileExtension = QStringLiteral(".dbqbx");
 
 FileCommands::FileCommands(Session &session, Interaction &interaction, AppSettings &settings,
                            const Directories &directories, QObject *parent)
-    : QObject(parent), m_session(session), m_interaction(interaction), m_settings(settings), m_directories(directories),
-      m_autoSave(settings.autoSave())
+    : QObject(parent), m_session(session), m_interaction(interaction), m_settings(settings),
+      m_directories(directories), m_autoSave(settings.autoSave())
 {
     m_reopenList.load(settings);
 }

@@ -87,7 +87,8 @@ void NotesFileLoader::loadFile(const QString &fileName)
         return;
     }
     if (!info.isFile()) {
-        m_interaction.warn(info.exists() ? StoreTexts::notAFile(fileName) : StoreTexts::fileNotFound(fileName));
+        m_interaction.warn(info.exists() ? StoreTexts::notAFile(fileName)
+                                         : StoreTexts::fileNotFound(fileName));
         m_outcome.currentFileName.clear();
         return;
     }

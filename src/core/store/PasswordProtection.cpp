@@ -2,8 +2,8 @@
 
 #include "FileCommands.h"
 #include "Interaction.h"
-#include "StoreTexts.h"
 #include "Scrambler.h"
+#include "StoreTexts.h"
 #include "app/Session.h"
 
 namespace {

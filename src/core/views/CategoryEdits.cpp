@@ -25,9 +25,7 @@ std::optional<QString> relocated(const QString &path, const QString &oldPath, co
 }
 } // namespace
 
-CategoryEdits::CategoryEdits(NoteStore &store) : m_store(store)
-{
-}
+CategoryEdits::CategoryEdits(NoteStore &store) : m_store(store) {}
 
 QString CategoryEdits::childPath(const QString &parentPath, const QString &name)
 {
@@ -87,7 +85,8 @@ int CategoryEdits::relocate(const QString &oldPath, const QString &newPath)
 
 void CategoryEdits::removeCategory(const QString &path)
 {
-    m_store.categories().removeIf([&path](const CategoryEntry &entry) { return IsCategoryOrBelow(entry.path, path); });
+    m_store.categories().removeIf(
+        [&path](const CategoryEntry &entry) { return IsCategoryOrBelow(entry.path, path); });
     m_store.expandedCategories().removeIf(
         [&path](const QString &expanded) { return IsCategoryOrBelow(expanded, path); });
     m_store.reportChange();

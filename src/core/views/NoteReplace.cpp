@@ -25,8 +25,8 @@ QString NoteReplace::Question(const QString &fieldName, const QString &value, co
     QString shownValue = value.left(QuestionValueLength);
     shownValue.replace(NotesFileFormat::LineBreak, QLatin1Char('\n'));
     return QStringLiteral("Soll im Feld \" ") + fieldName + QStringLiteral(" \" mit dem Inhalt ") +
-           QStringLiteral("\r\r") + shownValue + QStringLiteral("\r\n") +
-           QStringLiteral("...") + QStringLiteral("\r\r") + QStringLiteral("der Begriff \" ") + searchText +
+           QStringLiteral("\r\r") + shownValue + QStringLiteral("\r\n") + QStringLiteral("...") +
+           QStringLiteral("\r\r") + QStringLiteral("der Begriff \" ") + searchText +
            QStringLiteral(" \" durch den Begriff \"") + replacement + QStringLiteral(" \" ersetzt werden?");
 }
 

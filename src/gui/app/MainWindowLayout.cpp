@@ -87,10 +87,13 @@ void MainWindowLayout::buildToolbar()
         toolbarCommands.push_back({command, button});
         return button;
     };
-    const auto styleIcon = [this](QStyle::StandardPixmap icon) { return pnFunc->style()->standardIcon(icon); };
+    const auto styleIcon = [this](QStyle::StandardPixmap icon) {
+        return pnFunc->style()->standardIcon(icon);
+    };
     bnSave = largeButton("bnSave", Command::mnu_Speichern, SaveCaption, SaveHint,
                          QIcon(QStringLiteral(":/icons/document-save-22.png")), 0);
-    bnAdd = largeButton("bnAdd", Command::MNU_AdresseNeu, AddCaption, AddHint, styleIcon(QStyle::SP_FileIcon), 1);
+    bnAdd =
+        largeButton("bnAdd", Command::MNU_AdresseNeu, AddCaption, AddHint, styleIcon(QStyle::SP_FileIcon), 1);
     bnEdit = largeButton("bnEdit", Command::MNU_Edit, EditCaption, EditHint,
                          styleIcon(QStyle::SP_FileDialogContentsView), 2);
     bnMin = largeButton("bnMin", Command::MNU_AdresseLoeschen, DeleteCaption, DeleteHint,
@@ -124,7 +127,8 @@ void MainWindowLayout::buildToolbar()
     rightEnd->addWidget(bnAutoSave);
 }
 
-void MainWindowLayout::place(QWidget *categoryPanel, QWidget *noteListPanel, QWidget *notePage, QWidget *filePage)
+void MainWindowLayout::place(QWidget *categoryPanel, QWidget *noteListPanel, QWidget *notePage,
+                             QWidget *filePage)
 {
     Splitter1->insertWidget(0, categoryPanel);
     Splitter2->insertWidget(0, noteListPanel);
@@ -137,4 +141,3 @@ void MainWindowLayout::place(QWidget *categoryPanel, QWidget *noteListPanel, QWi
     Splitter2->setStretchFactor(0, 0);
     Splitter2->setStretchFactor(1, 1);
 }
-

@@ -33,8 +33,9 @@ QLabel *statusPanel(const char *name, int minimumWidth, const QString &hint = {}
 
 StatusBar::StatusBar(const Session &session, QWidget *parent)
     : QStatusBar(parent), m_session(session), IDText(statusPanel("IDText", 130, RecordCountHint)),
-      pMarked(statusPanel("pMarked", 50, MarkedCountHint)), pnSize(statusPanel("pnSize", 70)), pnWV(new QFrame),
-      wvInfo(new QLabel(NoResubmission)), pnAuswahl(statusPanel("pnAuswahl", 100, SelectionHint))
+      pMarked(statusPanel("pMarked", 50, MarkedCountHint)), pnSize(statusPanel("pnSize", 70)),
+      pnWV(new QFrame), wvInfo(new QLabel(NoResubmission)),
+      pnAuswahl(statusPanel("pnAuswahl", 100, SelectionHint))
 {
     setObjectName(QStringLiteral("Panel3D2"));
     pnWV->setObjectName(QStringLiteral("pnWV"));

@@ -73,5 +73,6 @@ void FileGridPanel::fitColumns()
     sgFiles->setColumnWidth(FileType, FileTypeColumnWidth);
     sgFiles->setColumnWidth(FileDate, dateWidth);
     const int others = FileTypeColumnWidth + sgFiles->columnWidth(FileDirectory) + dateWidth;
-    sgFiles->setColumnWidth(FileName, std::max(MinimumNameColumnWidth, sgFiles->viewport()->width() - others));
+    sgFiles->setColumnWidth(FileName,
+                            std::max(MinimumNameColumnWidth, sgFiles->viewport()->width() - others));
 }

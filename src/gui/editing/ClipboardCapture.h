@@ -19,7 +19,8 @@ class ClipboardCapture : public QObject
     Q_OBJECT
 
 public:
-    ClipboardCapture(Session &session, AppSettings &settings, WindowRequests &window, QObject *parent = nullptr);
+    ClipboardCapture(Session &session, AppSettings &settings, WindowRequests &window,
+                     QObject *parent = nullptr);
 
     // "Neu nach Änderung der &Zwischenablage" and the tray's "&Einfangen aus Zwischenablage".
     void bindMenu(MainMenu &menu);

@@ -22,10 +22,9 @@ class NoteCommands : public QObject
     Q_OBJECT
 
 public:
-
     NoteCommands(WindowRequests &window, Session &session, Interaction &ui, EditorPanel &editor,
-                 PrivacyScreen &privacy, ModalRunner runModal,
-                 QString settingsFilePath, QObject *parent = nullptr);
+                 PrivacyScreen &privacy, ModalRunner runModal, QString settingsFilePath,
+                 QObject *parent = nullptr);
 
     // The entries of the menu "&Notiz" and the function bar's buttons.
     void bindMenu(MainMenu &menu);

@@ -20,10 +20,8 @@ class FileCommandsBinding : public QObject
     Q_OBJECT
 
 public:
-    FileCommandsBinding(QWidget &window, MainMenu &menu, Session &session,
-                        FileCommands &commands, PasswordProtection &protection, Interaction &ui,
-                        ModalRunner runModal);
-
+    FileCommandsBinding(QWidget &window, MainMenu &menu, Session &session, FileCommands &commands,
+                        PasswordProtection &protection, Interaction &ui, ModalRunner runModal);
 
     // Loads a file, as at the start; false when it could not be opened (the user has been told).
     bool load(const QString &path);

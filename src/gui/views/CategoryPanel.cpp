@@ -8,9 +8,9 @@
 #include "app/BuiltInIcons.h"
 #include "app/Clock.h"
 #include "app/MainMenu.h"
+#include "app/Session.h"
 #include "app/WidgetBuilding.h"
 #include "app/WindowRequests.h"
-#include "app/Session.h"
 #include "app/WindowUtilities.h"
 #include "views/CategoryEdits.h"
 #include "views/CategoryLevels.h"
@@ -68,9 +68,8 @@ CategoryPanel::CategoryPanel(Session &session, const QVector<QIcon> &icons, Inte
     connect(SpeedButton1, &QToolButton::clicked, this, &CategoryPanel::expandAll);
     connect(SpeedButton2, &QToolButton::clicked, this, &CategoryPanel::collapseAll);
     connect(Edit2, &QLineEdit::textEdited, this, &CategoryPanel::Edit2Change);
-    connect(Edit2, &QLineEdit::textChanged, this, [this](const QString &text) {
-        bnFindNext->setEnabled(text != CategoryNames::All);
-    });
+    connect(Edit2, &QLineEdit::textChanged, this,
+            [this](const QString &text) { bnFindNext->setEnabled(text != CategoryNames::All); });
     connect(bnFindNext, &QToolButton::clicked, this, &CategoryPanel::bnFindNextClick);
     Edit2->installEventFilter(this);
 
@@ -519,8 +518,9 @@ void CategoryPanel::dropCategory(const QString &targetPath)
     if (plan.kind != CategoryMovePlan::Kind::Move)
         return;
     if (m_settings.askMove() &&
-        m_ui.ask(CategoryTexts::MoveCategoryQuestion.arg(node->name, plan.shownTarget), Interaction::Buttons::YesNo,
-                 Interaction::Icon::Question, CategoryTexts::MoveCategoryCaption) != Interaction::Answer::Yes)
+        m_ui.ask(CategoryTexts::MoveCategoryQuestion.arg(node->name, plan.shownTarget),
+                 Interaction::Buttons::YesNo, Interaction::Icon::Question,
+                 CategoryTexts::MoveCategoryCaption) != Interaction::Answer::Yes)
         return;
     const int changed = beginEdit().relocate(dragged, plan.newPath);
     endEdit(plan.newPath, false);
@@ -674,8 +674,7 @@ void CategoryPanel::bnFindNextClick()
 {
     const QScopedValueRollback searching(m_categorySearch, true);
     const CategoryNode *start = m_tree.nodeAfter(selectedNode());
-    CategoryNode *found =
-        start ? m_tree.FindNextCategoryByName(start, Edit2->text().toLower()) : nullptr;
+    CategoryNode *found = start ? m_tree.FindNextCategoryByName(start, Edit2->text().toLower()) : nullptr;
     if (found)
         TVKat->setCurrentItem(m_items.value(found));
     else
@@ -705,8 +704,8 @@ void CategoryPanel::buildPopup()
     popTV->addSeparator();
     add("mnu_AssignIcon", QStringLiteral("Icon zuweisen"));
     popTV->addSeparator();
-    connect(add("mnu_CatchFromClipboard", QStringLiteral("Einfangen aus Zwischenablage")), &QAction::triggered,
-            this, &CategoryPanel::catchFromClipboardRequested);
+    connect(add("mnu_CatchFromClipboard", QStringLiteral("Einfangen aus Zwischenablage")),
+            &QAction::triggered, this, &CategoryPanel::catchFromClipboardRequested);
     popTV->addSeparator();
     add("mnu_ShowAllInNode", QStringLiteral("Unterkategorie-Stichwörter zeigen"))->setCheckable(true);
     connect(add("mnu_delPaperbin", QStringLiteral("Papierkorb leeren")), &QAction::triggered, this,
@@ -761,9 +760,8 @@ void CategoryPanel::bindCategoryMenu(MainMenu &menu)
 
     connect(menu.menu(QStringLiteral("mnu_Kategorie")), &QMenu::aboutToShow, this,
             &CategoryPanel::updateCategoryMenu);
-    connect(menu.menu(QStringLiteral("Ansicht1")), &QMenu::aboutToShow, this, [this] {
-        m_menu->action(Command::mnu_ShowSubKat)->setChecked(m_showAllInNode);
-    });
+    connect(menu.menu(QStringLiteral("Ansicht1")), &QMenu::aboutToShow, this,
+            [this] { m_menu->action(Command::mnu_ShowSubKat)->setChecked(m_showAllInNode); });
     // The menu has nothing to work on without an open file.
     const auto followFile = [this] {
         m_menu->menu(QStringLiteral("mnu_Kategorie"))->menuAction()->setEnabled(m_session.hasOpenFile());
@@ -776,8 +774,8 @@ void CategoryPanel::bindCategoryMenu(MainMenu &menu)
 void CategoryPanel::updateCategoryMenu()
 {
     const bool nodeCommands = nodeCommandsAllowed();
-    for (const Command command :
-         {Command::newSubCategory, Command::renameCategory, Command::deleteCategory, Command::assignCategoryIcon})
+    for (const Command command : {Command::newSubCategory, Command::renameCategory, Command::deleteCategory,
+                                  Command::assignCategoryIcon})
         m_menu->action(command)->setEnabled(nodeCommands);
     m_menu->action(Command::newMainCategory)->setEnabled(m_session.hasOpenFile());
     m_menu->action(Command::mnu_KatFromFile)->setEnabled(m_session.store().LiveNoteCount() > 0);

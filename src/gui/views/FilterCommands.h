@@ -28,7 +28,6 @@ class FilterCommands : public QObject
     Q_OBJECT
 
 public:
-
     static inline const QString ManageFiltersCaption = QStringLiteral("Filterverwaltung...");
     static inline const QString TemporaryCaption = QStringLiteral("Temporäre Auswahl anzeigen...");
     static inline const QString TemporaryDescription = QStringLiteral("Temporäre Auswahl");

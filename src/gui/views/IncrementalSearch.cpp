@@ -10,7 +10,8 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
-IncrementalSearch::IncrementalSearch(QLineEdit &field, Session &session, NoteListPanel &noteList, QObject *parent)
+IncrementalSearch::IncrementalSearch(QLineEdit &field, Session &session, NoteListPanel &noteList,
+                                     QObject *parent)
     : QObject(parent), txtSuchen(field), m_session(session), m_noteList(noteList)
 {
     connect(&field, &QLineEdit::textChanged, this, &IncrementalSearch::txtSuchenChange);

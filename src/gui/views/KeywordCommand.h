@@ -20,7 +20,6 @@ class KeywordCommand : public QObject
     Q_OBJECT
 
 public:
-
     // Connects the click on the editor's keyword label.
     KeywordCommand(Session &session, SettingsFile &settings, Interaction &ui, ModalRunner runModal,
                    EditorPanel &editor, QObject *parent = nullptr);

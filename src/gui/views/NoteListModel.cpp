@@ -15,7 +15,7 @@ const QString InboxEmpty = QStringLiteral("Der Ordner \"Eingang\" ist leer.");
 // Icons of the category icon list that mark a row.
 constexpr int PrivacyWithPassword = 27;
 constexpr int PrivacyWithoutPassword = 62;
-constexpr int PresentAgain = 67; // the resubmission shows the note again
+constexpr int PresentAgain = 67;   // the resubmission shows the note again
 constexpr int MoveToPaperBin = 68; // the resubmission moves it to the paper bin
 
 } // namespace
@@ -40,7 +40,8 @@ void NoteListModel::refresh(const QString &categoryPath)
 {
     beginResetModel();
     m_emptyText = emptyViewText(categoryPath);
-    m_resubmissionView = categoryPath == CategoryNames::PaperBin || categoryPath == CategoryNames::Resubmissions;
+    m_resubmissionView =
+        categoryPath == CategoryNames::PaperBin || categoryPath == CategoryNames::Resubmissions;
     endResetModel();
 }
 

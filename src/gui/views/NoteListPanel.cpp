@@ -1,19 +1,21 @@
 #include "NoteListPanel.h"
 
+#include "IncrementalSearch.h"
 #include "Interaction.h"
 #include "NoteListModel.h"
-#include "app/MainMenu.h"
-#include "IncrementalSearch.h"
-#include "app/WidgetBuilding.h"
 #include "app/AppSettings.h"
+#include "app/MainMenu.h"
 #include "app/Session.h"
+#include "app/WidgetBuilding.h"
 #include "views/CategoryNames.h"
 #include "views/NoteMarks.h"
 #include "views/StatusPanelTexts.h"
 #include "views/TypeAhead.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QDrag>
+#include <QFrame>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -22,11 +24,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QTableView>
 #include <QTimer>
-#include <QBoxLayout>
-#include <QFrame>
-#include <QSplitter>
 
 #include <algorithm>
 
@@ -42,11 +42,13 @@ const QString TitleField = QStringLiteral("Stichwort");
 const QString CreationField = QStringLiteral("Erfasst");
 const QString ChangeField = QStringLiteral("Geändert");
 
-const QString NothingMarked = QStringLiteral(
-    "Es wurde der Befehl aufgerufen, nur markierte Notizen anzuzeigen, es sind\raber in der aktuellen Auswahl "
-    "keine Notizen markiert!\r\rUm markierte Notizen einer anderen Kategorie bzw. aller\rKategorien anzuzeigen, "
-    "wählen Sie zunächst eine andere\rKategorie bzw. die Kategorie \"*.* Alle\".\r\rRufen Sie dann den Befehl "
-    "erneut auf.");
+const QString NothingMarked = QStringLiteral("Es wurde der Befehl aufgerufen, nur markierte Notizen "
+                                             "anzuzeigen, es sind\raber in der aktuellen Auswahl "
+                                             "keine Notizen markiert!\r\rUm markierte Notizen einer anderen "
+                                             "Kategorie bzw. aller\rKategorien anzuzeigen, "
+                                             "wählen Sie zunächst eine andere\rKategorie bzw. die Kategorie "
+                                             "\"*.* Alle\".\r\rRufen Sie dann den Befehl "
+                                             "erneut auf.");
 const QString TitleMissing = QStringLiteral("Sie sollten hier einen Text eingeben!");
 const QString MarksFilter = QStringLiteral("Markierungsdateien (*.mak *.MAK)");
 const QString MarksSuffix = QStringLiteral("MAK");
@@ -77,7 +79,6 @@ constexpr int MinimumTitleColumnWidth = 10;
 // How far the mouse moves with the button held before a row is dragged.
 constexpr int DragDistance = 10;
 
-
 } // namespace
 
 NoteListPanel::NoteListPanel(Session &session, const QVector<QIcon> &icons, Interaction &ui, QObject *parent)
@@ -89,7 +90,8 @@ NoteListPanel::NoteListPanel(Session &session, const QVector<QIcon> &icons, Inte
     QTableView *grid = sgNames;
     grid->setModel(m_model);
     grid->setItemDelegate(m_delegate);
-    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &NoteListPanel::sgNamesClick);
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &NoteListPanel::sgNamesClick);
     connect(&m_session, &Session::modifiedChanged, this, &NoteListPanel::UpdateStatusPanels);
     hc1->setSectionsClickable(true);
     connect(hc1, &QHeaderView::sectionClicked, this, &NoteListPanel::hc1SectionClick);
@@ -586,7 +588,8 @@ bool NoteListPanel::gridMousePress(QMouseEvent *event)
     if (event->button() == Qt::RightButton) {
         if (row >= 0 && !store.view().isEmpty())
             grid->selectionModel()->setCurrentIndex(m_model->index(row, NoteListModel::TitleColumn),
-                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                                                    QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
         openPopup(event->globalPosition().toPoint());
         return true;
     }
@@ -691,7 +694,8 @@ void NoteListPanel::saveMarks()
     const std::optional<QString> chosen =
         m_ui.saveFileName({SaveMarksCaption, MarksFilter, m_marksDirectory, QString(), MarksSuffix});
     if (chosen) {
-        if (const Status saved = NoteMarks::save(m_session.store().notes(), NoteMarks::withMarksExtension(*chosen));
+        if (const Status saved =
+                NoteMarks::save(m_session.store().notes(), NoteMarks::withMarksExtension(*chosen));
             !saved)
             m_ui.warn(saved.error());
     }

@@ -23,7 +23,6 @@ class PaperBinCommands : public QObject
     Q_OBJECT
 
 public:
-
     // Connects `bnMin`, the note list's Delete key and popup entries, the tree popup's "Papierkorb
     // leeren" and the closing of a file.
     PaperBinCommands(Session &session, Interaction &ui, ModalRunner runModal, WindowRequests &window,

@@ -23,7 +23,6 @@ class SearchCommands : public QObject
     Q_OBJECT
 
 public:
-
     // `showAllInNode` tells whether a category also holds its sub-categories' notes.
     SearchCommands(Session &session, AppSettings &settings, Interaction &ui, ModalRunner runModal,
                    WindowRequests &window, NoteListPanel &noteList, ResultDisplay &display,
