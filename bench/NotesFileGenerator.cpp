@@ -140,7 +140,8 @@ void NotesFileGenerator::fill(NoteStore &store, int noteCount)
         store.favourites().add(FavouriteEntry{title(), qint32(1 + below(std::max(1, noteCount)))}.toLine());
     store.filters() << QStringLiteral("Offene Rechnungen|Stichwort|enthält|Rechnung||||||");
     store.textBlocks().add(
-        TextBlockEntry{QStringLiteral("Gruß"), QStringLiteral("Mit freundlichen Grüßen") + LineBreak + QStringLiteral("Anna Schäfer")}
+        TextBlockEntry{QStringLiteral("Gruß"),
+                       QStringLiteral("Mit freundlichen Grüßen") + LineBreak + QStringLiteral("Anna Schäfer")}
             .toLine());
     store.storageList() << QStringLiteral("/home/anna/Bilder/Scans");
 
@@ -159,7 +160,10 @@ void NotesFileGenerator::fill(NoteStore &store, int noteCount)
         if (chance(20))
             note.Schlagwort = QString::fromUtf8(pick(Keywords));
         if (chance(10))
-            note.Dateiliste = LinkEntry{QStringLiteral("/home/anna/Dokumente/%1.pdf").arg(note.Stichwort), date(), {}}.toText();
+            note.Dateiliste = LinkEntry{
+                QStringLiteral("/home/anna/Dokumente/%1.pdf").arg(note.Stichwort),
+                date(),
+                {}}.toText();
         if (chance(5))
             note.PicturePath = QStringLiteral("/home/anna/Bilder/Foto-%1.jpg").arg(id);
         if (m_withPassword && chance(5)) {
@@ -211,7 +215,9 @@ Status NotesFileGenerator::shuffleCategoryLines(const QString &fileName)
         return Status::failure(in.errorString());
     QList<QByteArray> lines = in.readAll().split('\n');
     in.close();
-    const auto isMarker = [](const QByteArray &line) { return NotesFileFormat::sectionOfMarker(line).has_value(); };
+    const auto isMarker = [](const QByteArray &line) {
+        return NotesFileFormat::sectionOfMarker(line).has_value();
+    };
     const auto first = std::find_if(lines.begin(), lines.end(), isMarker) + 1; // the categories come first
     const auto end = std::find_if(first, lines.end(), isMarker);
     std::shuffle(first, end, m_random);

@@ -1,9 +1,9 @@
 // Writes the sample notes file "Beispiel.dbqbx" that new users start with, using the program's own
 // writer so the sample always has the current layout. Run by hand after changing the notes below:
 //   build/<dir>/tools/quillbox-make-sample resources/Beispiel.dbqbx
+#include "reminders/ResubmissionEntry.h"
 #include "store/FavouriteEntry.h"
 #include "store/NoteStore.h"
-#include "reminders/ResubmissionEntry.h"
 #include "store/NotesFileFormat.h"
 #include "store/NotesFileWriter.h"
 #include "store/TextBlockEntry.h"
@@ -18,9 +18,9 @@ struct SampleNote
 {
     const char *category;
     const char *title;
-    const char *text;       // line breaks as "\n"
+    const char *text; // line breaks as "\n"
     const char *keywords = "";
-    const char *resubmission = "";  // the day the note comes back, "dd.MM.yyyy"; none when empty
+    const char *resubmission = ""; // the day the note comes back, "dd.MM.yyyy"; none when empty
     bool isPrivate = false;
 };
 
@@ -48,7 +48,8 @@ const SampleNote Notes[] = {
      "Einführung"},
     {"Arbeit\\Projekte", "Projekt Gartenhaus",
      "Angebote einholen:\n- Holz und Dachpappe\n- Fundament\n- Lieferung bis Ende März\n\n"
-     "Budget: 4.500 €", "Projekt"},
+     "Budget: 4.500 €",
+     "Projekt"},
     {"Arbeit\\Projekte", "Besprechung Quartalsplanung",
      "Teilnehmer: Frau Köhler, Herr Dürr, ich\n\nErgebnisse:\n1. Messe im Mai vorbereiten\n"
      "2. Katalog überarbeiten\n3. Nächster Termin in vier Wochen",
@@ -56,25 +57,24 @@ const SampleNote Notes[] = {
     {"Arbeit", "Telefonnummern Büro",
      "Empfang: 0211 / 55 01-0\nIT-Hilfe: 0211 / 55 01-222\nHausmeister: 0211 / 55 01-310"},
     {"Arbeit", "Reisekosten abrechnen",
-     "Belege bis zum 5. des Folgemonats einreichen.\nKilometerpauschale: 0,30 € je km.",
-     "Verwaltung", "31.12.2026"},
+     "Belege bis zum 5. des Folgemonats einreichen.\nKilometerpauschale: 0,30 € je km.", "Verwaltung",
+     "31.12.2026"},
     {"Privat\\Rezepte", "Apfelkuchen nach Oma",
      "Zutaten:\n250 g Mehl\n125 g Butter\n100 g Zucker\n1 Ei\n1 kg Äpfel\n\n"
-     "Boden vorbacken, Äpfel in Spalten darauflegen, 45 Minuten bei 180 °C backen.", "Rezept Kuchen"},
+     "Boden vorbacken, Äpfel in Spalten darauflegen, 45 Minuten bei 180 °C backen.",
+     "Rezept Kuchen"},
     {"Privat\\Rezepte", "Kartoffelsuppe",
      "Kartoffeln, Möhren, Lauch und Zwiebeln würfeln, in Brühe 25 Minuten köcheln lassen, "
-     "mit Majoran abschmecken. Dazu passen Würstchen.", "Rezept Suppe"},
-    {"Privat", "Geburtstage",
-     "12.02. Tante Gerda\n03.05. Jürgen\n21.08. Lisa\n30.11. Großvater"},
+     "mit Majoran abschmecken. Dazu passen Würstchen.",
+     "Rezept Suppe"},
+    {"Privat", "Geburtstage", "12.02. Tante Gerda\n03.05. Jürgen\n21.08. Lisa\n30.11. Großvater"},
     {"Privat", "Zugangsdaten WLAN",
      "Diese Notiz ist mit dem Sichtschutz versehen: ihr Inhalt wird erst nach einem Klick auf die "
      "Brille unten links angezeigt.\n\nNetz: Heimnetz\nSchlüssel: (hier eintragen)",
      "", "", true},
-    {"Ideen", "Bücher, die ich lesen möchte",
-     "- Der Zauberberg\n- Die Blechtrommel\n- Momo"},
+    {"Ideen", "Bücher, die ich lesen möchte", "- Der Zauberberg\n- Die Blechtrommel\n- Momo"},
     {"Ideen", "Urlaub an der Ostsee",
-     "Ferienwohnung in Warnemünde anfragen, Fahrräder mitnehmen, Schiffsfahrt nach Hiddensee.",
-     "Urlaub"},
+     "Ferienwohnung in Warnemünde anfragen, Fahrräder mitnehmen, Schiffsfahrt nach Hiddensee.", "Urlaub"},
 };
 
 // All sample notes carry the same fixed times so the file does not change from build to build.
@@ -107,7 +107,8 @@ int main(int argc, char **argv)
         if (*sample.resubmission) {
             // Shown again on its day, not yet seen.
             ResubmissionEntry resubmission;
-            resubmission.date = QDate::fromString(QString::fromLatin1(sample.resubmission), QStringLiteral("dd.MM.yyyy"));
+            resubmission.date =
+                QDate::fromString(QString::fromLatin1(sample.resubmission), QStringLiteral("dd.MM.yyyy"));
             resubmission.action = ResubmissionEntry::PresentAgain.toString();
             note.Automation = resubmission.toField();
         }
@@ -122,8 +123,9 @@ int main(int argc, char **argv)
 
     store.favourites().add(FavouriteEntry{QStringLiteral("Willkommen bei Quillbox"), 1}.toLine());
     store.filters() << QStringLiteral("Notizen mit Schlagwort Rezept|Schlagwort|enthält|Rezept|");
-    store.textBlocks().add(TextBlockEntry{QStringLiteral("Gruß"),
-                                          storedForm("Mit freundlichen Grüßen\n\nIhr Quillbox-Team")}.toLine());
+    store.textBlocks().add(
+        TextBlockEntry{QStringLiteral("Gruß"), storedForm("Mit freundlichen Grüßen\n\nIhr Quillbox-Team")}
+            .toLine());
 
     const auto saved = NotesFileWriter(store).save(QString::fromLocal8Bit(argv[1]));
     if (!saved) {

@@ -110,7 +110,8 @@ struct RigRequests : WindowRequests
     std::function<void()> onEditNoteText = [] {};
     std::function<void(bool, bool)> onRestartSearch = [](bool, bool) {};
     std::function<void(const QString &)> onSearchFor = [](const QString &) {};
-    std::function<void(const QString &, const QString &)> onShowNotice = [](const QString &, const QString &) {};
+    std::function<void(const QString &, const QString &)> onShowNotice = [](const QString &,
+                                                                            const QString &) {};
 };
 
 // What the panel tests share: a bare window with the main window's frame, the session the panels
@@ -141,7 +142,8 @@ protected:
     }
 
     // Puts panels into the frame; a part the rig does not have stays an empty widget.
-    void place(QWidget *categories, QWidget *noteList, QWidget *notePage = nullptr, QWidget *filePage = nullptr)
+    void place(QWidget *categories, QWidget *noteList, QWidget *notePage = nullptr,
+               QWidget *filePage = nullptr)
     {
         frame.place(categories ? categories : new QWidget, noteList ? noteList : new QWidget,
                     notePage ? notePage : new QWidget, filePage ? filePage : new QWidget);
@@ -158,7 +160,9 @@ protected:
         QObject::connect(&list, &NoteListPanel::markedCountChanged, bar, &StatusBar::showMarkedCount);
         QObject::connect(&list, &NoteListPanel::markedCountCleared, bar, &StatusBar::clearMarkedCount);
         requests.onFocusNoteList = [&list] { list.focusList(); };
-        requests.onRestartSearch = [&list](bool keepText, bool takeFocus) { list.restartSearch(keepText, takeFocus); };
+        requests.onRestartSearch = [&list](bool keepText, bool takeFocus) {
+            list.restartSearch(keepText, takeFocus);
+        };
         requests.onSearchFor = [&list](const QString &title) { list.searchFor(title); };
         if (display) {
             list.setInfoPanel(display->widget());

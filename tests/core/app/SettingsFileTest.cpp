@@ -167,9 +167,10 @@ TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFile)
                                        QString(4096, u'x'));
     }
     ASSERT_FALSE(written);
-    EXPECT_EQ(written.error(), QStringLiteral("Die Datei %1 konnte nicht geschrieben werden. Die Datei ist zu "
-                                              "groß für das Dateisystem.")
-                                   .arg(path()));
+    EXPECT_EQ(written.error(),
+              QStringLiteral("Die Datei %1 konnte nicht geschrieben werden. Die Datei ist zu "
+                             "groß für das Dateisystem.")
+                  .arg(path()));
     EXPECT_EQ(fileContent(), old);
     EXPECT_EQ(settings.readString(QStringLiteral("Start"), QStringLiteral("Lastfilename")),
               QStringLiteral("/alt.dbqbx"));
@@ -232,11 +233,13 @@ TEST_F(SettingsFileTest, SomethingElseInThePlaceOfTheFileGivesTheDefaultsAndIsLe
 
         SettingsFile settings(path());
         EXPECT_EQ(settings.readInt(QStringLiteral("Splitter"), QStringLiteral("Number2"), 250), 250);
-        const QString problem = QStringLiteral("Die Datei %1 konnte nicht gelesen werden. %2\r\rEs gelten die "
-                                               "Voreinstellungen; geänderte Einstellungen werden nicht gespeichert.")
-                                    .arg(path(), c.reason);
+        const QString problem =
+            QStringLiteral("Die Datei %1 konnte nicht gelesen werden. %2\r\rEs gelten die "
+                           "Voreinstellungen; geänderte Einstellungen werden nicht gespeichert.")
+                .arg(path(), c.reason);
         EXPECT_EQ(settings.readProblem(), problem);
-        EXPECT_EQ(settings.writeInt(QStringLiteral("Splitter"), QStringLiteral("Number2"), 260).error(), problem);
+        EXPECT_EQ(settings.writeInt(QStringLiteral("Splitter"), QStringLiteral("Number2"), 260).error(),
+                  problem);
 
         const struct stat after = NodeStatus(path());
         EXPECT_EQ(after.st_ino, before.st_ino);

@@ -1,5 +1,5 @@
-#include "QStringPrinter.h"
 #include "output/NotesJsonExport.h"
+#include "QStringPrinter.h"
 #include "store/NoteStore.h"
 
 #include <QJsonArray>
@@ -23,13 +23,16 @@ TEST(NotesJsonExport, ShowsEveryFieldInStoredFormAndTheSideLists)
 
     TNotiz live;
     live.ID = 7;
-    live.Automation = QStringLiteral("01.02.2027\x02" "1\x02" "0");
+    live.Automation = QStringLiteral("01.02.2027\x02"
+                                     "1\x02"
+                                     "0");
     live.Stichwort = QStringLiteral("Grüße");
     live.Kategorie = QStringLiteral("Arbeit\\Büro");
     live.Sichtschutz = "-1";
     live.Notiz = QStringLiteral("Zeile 1\x02Zeile 2");
     live.Schlagwort = "Termin";
-    live.Dateiliste = QStringLiteral("/tmp/a.txt\x03" "20260101120000");
+    live.Dateiliste = QStringLiteral("/tmp/a.txt\x03"
+                                     "20260101120000");
     live.PicturePath = "/tmp/b.png";
     live.CreateTime = "20260101120000";
     live.LastTime = "20260102130000";

@@ -126,7 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
 // would write the file over with them.
 TEST(FieldNameLine, WithoutIdOrTitleTheFileIsNotOpened)
 {
-    const QString cases[] = {"", "Deleted\x01" "Stichwort\x01" "Notiz", "ID\x01" "Deleted\x01" "Notiz",
+    const QString cases[] = {"",
+                             "Deleted\x01"
+                             "Stichwort\x01"
+                             "Notiz",
+                             "ID\x01"
+                             "Deleted\x01"
+                             "Notiz",
                              fields({"1", "0", "", "Titel"})};
     for (const QString &names : cases) {
         LoadRig rig;

@@ -125,6 +125,7 @@ TEST_F(NotesFileCopies, ATargetThatIsNoFileIsRefusedWithTheReason)
     ASSERT_TRUE(MakePipe(pipe));
     const Result<SavedNotesFile> saved = save(pipe);
     ASSERT_FALSE(saved.ok());
-    EXPECT_TRUE(saved.error().contains(pipe + QStringLiteral(" ist keine Datei."))) << saved.error().toStdString();
+    EXPECT_TRUE(saved.error().contains(pipe + QStringLiteral(" ist keine Datei.")))
+        << saved.error().toStdString();
     EXPECT_TRUE(S_ISFIFO(NodeStatus(pipe).st_mode));
 }

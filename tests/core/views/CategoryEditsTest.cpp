@@ -107,23 +107,39 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RelocateTest,
     ::testing::Values(
         // A rename: the paper bin's note follows, "Arbeitsplatz" does not.
-        RelocateCase{"Arbeit", "Job", 2, {"Job", "Job\\Kunden", "Arbeitsplatz", "Privat"},
+        RelocateCase{"Arbeit",
+                     "Job",
+                     2,
+                     {"Job", "Job\\Kunden", "Arbeitsplatz", "Privat"},
                      {"Arbeitsplatz", "Job", "Job\\Kunden", "Privat"}},
         // A sub-category dropped onto "*.* Alle" becomes a main category.
-        RelocateCase{"Arbeit\\Kunden", "Kunden", 1, {"Arbeit", "Kunden", "Arbeitsplatz", "Privat"},
+        RelocateCase{"Arbeit\\Kunden",
+                     "Kunden",
+                     1,
+                     {"Arbeit", "Kunden", "Arbeitsplatz", "Privat"},
                      {"Arbeit", "Arbeitsplatz", "Kunden", "Privat"}},
         // A main category moved below another one.
-        RelocateCase{"Arbeit", "Privat\\Arbeit", 2,
+        RelocateCase{"Arbeit",
+                     "Privat\\Arbeit",
+                     2,
                      {"Privat\\Arbeit", "Privat\\Arbeit\\Kunden", "Arbeitsplatz", "Privat"},
                      {"Arbeitsplatz", "Privat", "Privat\\Arbeit", "Privat\\Arbeit\\Kunden"}},
         // Renamed onto an existing name: the two become one category, not two of the same path.
-        RelocateCase{"Arbeitsplatz", "Privat", 1, {"Arbeit", "Arbeit\\Kunden", "Privat", "Privat"},
+        RelocateCase{"Arbeitsplatz",
+                     "Privat",
+                     1,
+                     {"Arbeit", "Arbeit\\Kunden", "Privat", "Privat"},
                      {"Arbeit", "Arbeit\\Kunden", "Privat"}},
         // A category without notes: nothing to count, the file is still changed.
-        RelocateCase{"Arbeit\\Kunden", "Arbeit\\Kundschaft", 1,
+        RelocateCase{"Arbeit\\Kunden",
+                     "Arbeit\\Kundschaft",
+                     1,
                      {"Arbeit", "Arbeit\\Kundschaft", "Arbeitsplatz", "Privat"},
                      {"Arbeit", "Arbeit\\Kundschaft", "Arbeitsplatz", "Privat"}},
-        RelocateCase{"Privat", "Privat", 0, {"Arbeit", "Arbeit\\Kunden", "Arbeitsplatz", "Privat"},
+        RelocateCase{"Privat",
+                     "Privat",
+                     0,
+                     {"Arbeit", "Arbeit\\Kunden", "Arbeitsplatz", "Privat"},
                      {"Arbeit", "Arbeit\\Kunden", "Arbeitsplatz", "Privat"}}));
 
 TEST_F(CategoryEditsTest, RelocatedCategoryKeepsItsIconsAndTheTreeSortsItsSiblings)
@@ -246,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The deepest level the tree shows holds the levels below it in its name; they move with it.
         MoveCase{"Tief\\E1\\E2", "Privat", Kind::Move, "Privat\\E1\\E2", "Privat\\", "E1\\E2"},
         MoveCase{"Arbeit", "Arbeit\\Kunden\\2024", Kind::Refused,
-                 "Sie können eine übergeordnete Kategorie nicht eine untergeordnete Kategorie verschieben!", ""},
+                 "Sie können eine übergeordnete Kategorie nicht eine untergeordnete Kategorie verschieben!",
+                 ""},
         MoveCase{"*.* Alle", "Privat", Kind::Refused,
                  "Sie aus der Ansicht \"*.* Alle\" keine Kategorien verschieben, sondern Sie müssen eine "
                  "definierte Kategorie auswählen!",
@@ -269,7 +286,8 @@ class PopupTest : public ::testing::TestWithParam<PopupCase>
 TEST_P(PopupTest, ShowsTheItemsTheNodeAllows)
 {
     const PopupCase &c = GetParam();
-    const auto state = CategoryMenuState::forPopup({QString::fromUtf8(c.path), c.isRoot, c.hasChildren}, true);
+    const auto state =
+        CategoryMenuState::forPopup({QString::fromUtf8(c.path), c.isRoot, c.hasChildren}, true);
     QString visible;
     for (bool shown : {state.newMainVisible, state.renameVisible, state.deleteVisible, state.newSubVisible,
                        state.assignIconVisible, state.catchFromClipboardVisible, state.showAllInNodeVisible,

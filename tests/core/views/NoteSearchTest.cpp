@@ -225,11 +225,12 @@ TEST_F(ReplaceFlow, TheQuestionShowsStoredLineBreaksAsLineBreaksAndTheTextKeepsT
     ui.answer(A::Cancel);
     run();
     ASSERT_FALSE(ui.shown().empty());
-    EXPECT_EQ(ui.shown()[0].text,
-              QStringLiteral("Soll im Feld \" Notiz \" mit dem Inhalt \r\rZutaten:\nalt\n250 g Mehl\r\n...\r\r"
-                             "der Begriff \" alt \" durch den Begriff \"neu \" ersetzt werden?"));
-    EXPECT_EQ(store.notes()[0].Notiz, QStringLiteral("Zutaten:") + lineBreak + QStringLiteral("neu") + lineBreak +
-                                          QStringLiteral("250 g Mehl"));
+    EXPECT_EQ(
+        ui.shown()[0].text,
+        QStringLiteral("Soll im Feld \" Notiz \" mit dem Inhalt \r\rZutaten:\nalt\n250 g Mehl\r\n...\r\r"
+                       "der Begriff \" alt \" durch den Begriff \"neu \" ersetzt werden?"));
+    EXPECT_EQ(store.notes()[0].Notiz, QStringLiteral("Zutaten:") + lineBreak + QStringLiteral("neu") +
+                                          lineBreak + QStringLiteral("250 g Mehl"));
 }
 
 TEST_F(ReplaceFlow, AllFieldsOffersEveryHitFieldButNeverTheNumbers)

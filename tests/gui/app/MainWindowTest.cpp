@@ -14,9 +14,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaEnum>
 #include <QScreen>
 #include <QSplitter>
-#include <QMetaEnum>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -144,9 +144,8 @@ TEST_F(MainWindowTest, OnlyCommandsThatExistCanBeChosen)
         "mnu_HilfeInhalt", "mnu_SErvice", "mnu_HilfeInfo", "trayLeaveMenu", "mnu_FileNew",
         "mnu_open"};
     // Without a file, saving, the file's properties and the note and category commands are off.
-    const QStringList laterCommands = {"mnu_Speichern",  "Options", "mnu_Property",
-                                       "MNU_AdresseNeu", "Suchen1", "mnu_Zoom",
-                                       "mnu_KatTree",    "Auswahl1"};
+    const QStringList laterCommands = {"mnu_Speichern", "Options",  "mnu_Property", "MNU_AdresseNeu",
+                                       "Suchen1",       "mnu_Zoom", "mnu_KatTree",  "Auswahl1"};
     for (const QString &name : shellCommands) {
         ASSERT_NE(find<QAction>(name), nullptr) << name.toStdString();
         EXPECT_TRUE(find<QAction>(name)->isEnabled()) << name.toStdString();
@@ -163,7 +162,8 @@ TEST_F(MainWindowTest, EveryCommandHasAHandlerExceptThoseOfFeaturesToCome)
     const QMetaEnum commands = QMetaEnum::fromType<Command>();
     for (int i = 0; i < commands.keyCount(); ++i) {
         const auto command = Command(commands.value(i));
-        const bool coming = std::ranges::find(Commands::ComingCommands, command) != std::end(Commands::ComingCommands);
+        const bool coming =
+            std::ranges::find(Commands::ComingCommands, command) != std::end(Commands::ComingCommands);
         EXPECT_NE(menu.isBound(command), coming) << commands.key(i);
     }
 }
@@ -306,7 +306,8 @@ TEST_F(MainWindowTest, FailedSaveKeepsTheWindowOpenAndWritesNothing)
     EXPECT_TRUE(window->isVisible());
     ASSERT_EQ(ui.shown().size(), 2u);
     EXPECT_EQ(ui.shown()[0].text, CloseQuestion);
-    EXPECT_EQ(ui.shown()[1].kind, ScriptedInteraction::Shown::Kind::Warn) << "the reason the file was not saved";
+    EXPECT_EQ(ui.shown()[1].kind, ScriptedInteraction::Shown::Kind::Warn)
+        << "the reason the file was not saved";
     EXPECT_FALSE(ui.shown()[1].text.isEmpty());
     EXPECT_TRUE(window->session().isModified());
     EXPECT_EQ(settingsBytes(), before);
@@ -415,7 +416,8 @@ TEST_P(StartFileTest, TheChosenStartFileIsLoaded)
 {
     copyOfSample("v40-sample.dbqbx", QStringLiteral("y.dbqbx"));
     copyOfSample("v40-sample.dbqbx", QStringLiteral("last.dbqbx"));
-    writeSetting("Start", "LoadFile", QString::fromUtf8(GetParam().loadFile).replace(QStringLiteral("%1"), dir.path()));
+    writeSetting("Start", "LoadFile",
+                 QString::fromUtf8(GetParam().loadFile).replace(QStringLiteral("%1"), dir.path()));
     writeSetting("Start", "Lastfilename", dir.filePath(QStringLiteral("last.dbqbx")));
     ui.hold(GetParam().held);
     open();
@@ -432,12 +434,14 @@ INSTANTIATE_TEST_SUITE_P(Choices, StartFileTest,
                          ::testing::Values(StartCase{"##%1/y.dbqbx", Qt::NoModifier, "y.dbqbx"},
                                            StartCase{"##%1/y.dbqbx", Qt::AltModifier, nullptr},
                                            StartCase{"#LastFile#", Qt::NoModifier, "last.dbqbx"},
-                                           StartCase{"#LastFile#", Qt::AltModifier | Qt::ShiftModifier, nullptr},
+                                           StartCase{"#LastFile#", Qt::AltModifier | Qt::ShiftModifier,
+                                                     nullptr},
                                            StartCase{"Nofile##", Qt::NoModifier, nullptr}));
 
 TEST_F(MainWindowTest, AStartFileThatCannotBeLoadedLeavesNoFileOpen)
 {
-    writeSetting("Start", "LoadFile", StartFileChoice::fixedFile(dir.filePath(QStringLiteral("kaputt.dbqbx"))));
+    writeSetting("Start", "LoadFile",
+                 StartFileChoice::fixedFile(dir.filePath(QStringLiteral("kaputt.dbqbx"))));
     open();
     EXPECT_FALSE(window->session().hasOpenFile());
     EXPECT_EQ(ui.shown().size(), 1u) << "the loader says why";

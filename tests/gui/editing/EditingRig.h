@@ -33,15 +33,16 @@ protected:
         // The privacy switch sits in the category panel, which this rig does not have.
         window.statusBar()->addWidget(privacy->privacySwitch());
         editor->addToStatusRow(privacy->noteSwitch());
-        QObject::connect(privacy.get(), &PrivacyScreen::coveringChanged, editor.get(), &EditorPanel::setCovered);
+        QObject::connect(privacy.get(), &PrivacyScreen::coveringChanged, editor.get(),
+                         &EditorPanel::setCovered);
         requests.onShowNotePage = [this] { frame.pc1->setCurrentWidget(editor->notePage()); };
         requests.onEditNoteText = [this] {
             frame.pc1->setCurrentWidget(editor->notePage());
             editor->focusEditor();
         };
-        commands = std::make_unique<NoteCommands>(requests, session, ui, *editor, *privacy,
-                                                  [this](QDialog &dialog) { return runDialog(dialog); },
-                                                  settings->file().path());
+        commands = std::make_unique<NoteCommands>(
+            requests, session, ui, *editor, *privacy, [this](QDialog &dialog) { return runDialog(dialog); },
+            settings->file().path());
         capture = std::make_unique<ClipboardCapture>(session, *settings, requests);
         QObject::connect(commands.get(), &NoteCommands::noteAdded, [this](int index) { show(index); });
         QObject::connect(capture.get(), &ClipboardCapture::noteCaptured, [this](int index) { show(index); });
@@ -56,7 +57,8 @@ protected:
         QApplication::setActiveWindow(&window);
     }
 
-    int addNote(const QString &title, const QString &stored, const QString &category = QStringLiteral("Privat"))
+    int addNote(const QString &title, const QString &stored,
+                const QString &category = QStringLiteral("Privat"))
     {
         const int index = session.store().createNote();
         TNotiz &note = session.store().notes()[index];

@@ -92,13 +92,15 @@ TEST_F(EditorPanelTest, TypingAndUndoGoIntoTheNoteAtOnce)
 
 TEST_F(EditorPanelTest, DateAndTimeKeysInsertAndStore)
 {
-    const int index = addNote(QStringLiteral("Tag"), QStringLiteral("\x02" "Ende"));
+    const int index = addNote(QStringLiteral("Tag"), QStringLiteral("\x02"
+                                                                    "Ende"));
     show(index);
     caretTo(0);
     key(Qt::Key_D, Qt::ControlModifier);
     key(Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(controls.memo1->toPlainText(), QStringLiteral("07.03.2024 14:05\nEnde"));
-    EXPECT_EQ(note(index).Notiz, QStringLiteral("07.03.2024 14:05\x02" "Ende"));
+    EXPECT_EQ(note(index).Notiz, QStringLiteral("07.03.2024 14:05\x02"
+                                                "Ende"));
 }
 
 TEST_F(EditorPanelTest, StatusLineOfAnEmptyEditorAndOfASelection)
@@ -113,7 +115,8 @@ TEST_F(EditorPanelTest, StatusLineOfAnEmptyEditorAndOfASelection)
     cursor.setPosition(13, QTextCursor::KeepAnchor);
     controls.memo1->setTextCursor(cursor);
     editor->updateEditorStatusLine();
-    EXPECT_EQ(controls.lbMemoPos->text(), QStringLiteral("Zeile 2 / Spalte 9 ( 10 von 14 Zeichen, [ 4 ] markiert )"));
+    EXPECT_EQ(controls.lbMemoPos->text(),
+              QStringLiteral("Zeile 2 / Spalte 9 ( 10 von 14 Zeichen, [ 4 ] markiert )"));
 }
 
 TEST_F(EditorPanelTest, ReplaceAllCountsAndEndsWhenTheReplacementHoldsTheSearchText)
@@ -140,7 +143,10 @@ TEST_F(EditorPanelTest, OnlyTheFindDialogFindsTheFirstCharacterFromTheStart)
     EXPECT_EQ(ui.texts(), QStringList{EditingTexts::NothingFound});
 
     caretTo(0);
-    editor->textEditor().findDialog().findChild<QLineEdit *>(QStringLiteral("edFind"))->setText(QStringLiteral("A"));
+    editor->textEditor()
+        .findDialog()
+        .findChild<QLineEdit *>(QStringLiteral("edFind"))
+        ->setText(QStringLiteral("A"));
     press(editor->textEditor().findDialog(), "bnFind");
     EXPECT_EQ(controls.memo1->textCursor().selectedText(), QStringLiteral("a"));
     press(editor->textEditor().findDialog(), "bnFind");

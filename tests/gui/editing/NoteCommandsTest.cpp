@@ -95,7 +95,8 @@ TEST_F(NoteCommandsTest, OneNoteModeCollectsTheCopiesInOneNote)
 TEST_F(NoteCommandsTest, CopyingAPrivateNoteNeedsThePasswordWhileCovered)
 {
     protectWith(QStringLiteral("geheim"));
-    const int index = addNote(QStringLiteral("Konto"), ScrambleText(QStringLiteral("PIN 1234"), session.store().storedPassword()));
+    const int index = addNote(QStringLiteral("Konto"),
+                              ScrambleText(QStringLiteral("PIN 1234"), session.store().storedPassword()));
     session.store().notes()[index].Sichtschutz = QStringLiteral("-1");
     show(index);
     ASSERT_TRUE(controls.bnPassword->isChecked());

@@ -1,16 +1,16 @@
 #include "views/CategoryPanel.h"
 #include "../PanelRig.h"
-#include "app/AppSettings.h"
 #include "../app/ModalDriver.h"
+#include "app/AppSettings.h"
 #include "app/BuiltInIcons.h"
-#include "views/CategoryEdits.h"
 #include "app/MainMenu.h"
+#include "views/CategoryEdits.h"
 #include "views/NoteListPanel.h"
 
-#include <QHeaderView>
-#include <QLabel>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -97,7 +97,8 @@ protected:
     void setAskMove(bool on) { ASSERT_TRUE(settings.setAskMove(on)); }
 
     AppSettings settings{dir.filePath(QStringLiteral("quillbox.cfg"))};
-    CategoryPanel categories{session, icons, ui, requests, settings, [](QDialog &dialog) { return dialog.exec(); }};
+    CategoryPanel categories{session,  icons,    ui,
+                             requests, settings, [](QDialog &dialog) { return dialog.exec(); }};
     NoteListPanel list{session, icons, ui};
 };
 
@@ -286,7 +287,8 @@ protected:
              {std::tuple{"Zebra", "20200101000000", "20230101000000"},
               std::tuple{"Affe", "20230101000000", "20210101000000"},
               std::tuple{"Maus", "20210101000000", "20220101000000"}}) {
-            TNotiz &note = session.store().notes()[addNote(QString::fromUtf8(title), QStringLiteral("Privat"))];
+            TNotiz &note =
+                session.store().notes()[addNote(QString::fromUtf8(title), QStringLiteral("Privat"))];
             note.CreateTime = QString::fromLatin1(created);
             note.LastTime = QString::fromLatin1(changed);
         }
@@ -496,7 +498,8 @@ TEST_F(CategoryCommandsTest, RenameRewritesTheNotesAndDeleteKeepsThem)
     ui.enter(QStringLiteral("Job"));
     categories.renameCategory();
     EXPECT_EQ(noteCategories(), (QStringList{"Job", "Job\\Kunden", "Job\\Kunden", "Arbeitsplatz", "Privat"}));
-    EXPECT_EQ(ui.texts().last(), QStringLiteral("3 Kategorie-Bezeichnungen in Notizen wurden entsprechend angepaßt!"));
+    EXPECT_EQ(ui.texts().last(),
+              QStringLiteral("3 Kategorie-Bezeichnungen in Notizen wurden entsprechend angepaßt!"));
     EXPECT_EQ(categories.selectedCategoryPath(), QStringLiteral("Job"));
     EXPECT_NE(item(QStringLiteral("Job\\Kunden")), nullptr);
     EXPECT_EQ(item(QStringLiteral("Arbeit")), nullptr);
@@ -506,7 +509,9 @@ TEST_F(CategoryCommandsTest, RenameRewritesTheNotesAndDeleteKeepsThem)
     categories.deleteCategory();
     ui.answer(Interaction::Answer::Yes);
     categories.deleteCategory();
-    EXPECT_EQ(ui.texts(), QStringList(2, QStringLiteral("Wollen Sie die aktuelle Kategorie \r\rJob\r\rwirklich löschen?")));
+    EXPECT_EQ(
+        ui.texts(),
+        QStringList(2, QStringLiteral("Wollen Sie die aktuelle Kategorie \r\rJob\r\rwirklich löschen?")));
     EXPECT_EQ(item(QStringLiteral("Job")), nullptr);
     EXPECT_EQ(categories.selectedCategoryPath(), QStringLiteral("*.* Alle"));
     EXPECT_EQ(noteCategories()[0], QStringLiteral("Job"));
@@ -536,7 +541,8 @@ TEST_F(CategoryCommandsTest, CategoryDropsMoveWithTheirNotesOrAreRefused)
     categories.dropCategory(QStringLiteral("*.* Alle"));
     EXPECT_EQ(ui.texts()[0], QStringLiteral("Wollen Sie die Kategorie\r\rKunden\r\rzur Kategorie\r\r(Als "
                                             "Hauptkategorie einordnen)\r\rverschieben?"));
-    EXPECT_EQ(ui.texts()[1], QStringLiteral("2 Kategorie-Bezeichnungen in Notizen wurden entsprechend angepasst!"));
+    EXPECT_EQ(ui.texts()[1],
+              QStringLiteral("2 Kategorie-Bezeichnungen in Notizen wurden entsprechend angepasst!"));
     EXPECT_EQ(noteCategories(), (QStringList{"Arbeit", "Kunden", "Kunden", "Arbeitsplatz", "Privat"}));
     EXPECT_EQ(categories.selectedCategoryPath(), QStringLiteral("Kunden"));
     EXPECT_TRUE(session.isModified());
@@ -550,11 +556,12 @@ TEST_F(CategoryCommandsTest, CategoryDropsMoveWithTheirNotesOrAreRefused)
     categories.dropCategory(QStringLiteral("Privat"));
     select(QStringLiteral("*.* Alle"));
     categories.dropCategory(QStringLiteral("Arbeit"));
-    EXPECT_EQ(ui.texts(), (QStringList{
-                              "2 Kategorie-Bezeichnungen in Notizen wurden entsprechend angepasst!",
-                              "Sie können eine übergeordnete Kategorie nicht eine untergeordnete Kategorie verschieben!",
-                              "Sie aus der Ansicht \"*.* Alle\" keine Kategorien verschieben, sondern Sie müssen eine "
-                              "definierte Kategorie auswählen!"}));
+    EXPECT_EQ(ui.texts(),
+              (QStringList{
+                  "2 Kategorie-Bezeichnungen in Notizen wurden entsprechend angepasst!",
+                  "Sie können eine übergeordnete Kategorie nicht eine untergeordnete Kategorie verschieben!",
+                  "Sie aus der Ansicht \"*.* Alle\" keine Kategorien verschieben, sondern Sie müssen eine "
+                  "definierte Kategorie auswählen!"}));
 }
 
 TEST_F(CategoryCommandsTest, NoteDropsAskUnlessShiftIsHeldAndMoveMarkedNotesTogether)
@@ -566,11 +573,12 @@ TEST_F(CategoryCommandsTest, NoteDropsAskUnlessShiftIsHeldAndMoveMarkedNotesToge
     categories.dropNotes(0, QString());
     ui.answer(Interaction::Answer::No);
     categories.dropNotes(rowOf(QStringLiteral("Chef")), QStringLiteral("Privat"));
-    EXPECT_EQ(ui.texts(),
-              (QStringList{"Sie können die Notizen nicht auf \"*.* Alle\" verschieben, sondern Sie müssen eine "
-                           "definierte Kategorie auswählen!",
-                           "Sie müssen die Notizen auf eine bestehende Kategorie ziehen!",
-                           "Wollen Sie die aktuelle Notiz \r\rChef\r\rzur Kategorie\r\rPrivat\r\rverschieben?"}));
+    EXPECT_EQ(
+        ui.texts(),
+        (QStringList{"Sie können die Notizen nicht auf \"*.* Alle\" verschieben, sondern Sie müssen eine "
+                     "definierte Kategorie auswählen!",
+                     "Sie müssen die Notizen auf eine bestehende Kategorie ziehen!",
+                     "Wollen Sie die aktuelle Notiz \r\rChef\r\rzur Kategorie\r\rPrivat\r\rverschieben?"}));
     EXPECT_EQ(noteCategories()[0], QStringLiteral("Arbeit"));
     EXPECT_TRUE(moved.isEmpty());
 
@@ -589,8 +597,11 @@ TEST_F(CategoryCommandsTest, NoteDropsAskUnlessShiftIsHeldAndMoveMarkedNotesToge
     list.Setmarked();
     ui.answer(Interaction::Answer::Yes);
     categories.dropNotes(0, QStringLiteral("Arbeitsplatz"));
-    EXPECT_EQ(ui.texts(), QStringList{"Wollen Sie alle markierten Notizen zur Kategorie\r\rArbeitsplatz\r\rverschieben?"});
-    EXPECT_EQ(noteCategories(), (QStringList{"Privat", "Arbeitsplatz", "Arbeit\\Kunden", "Arbeitsplatz", "Privat"}));
+    EXPECT_EQ(
+        ui.texts(),
+        QStringList{"Wollen Sie alle markierten Notizen zur Kategorie\r\rArbeitsplatz\r\rverschieben?"});
+    EXPECT_EQ(noteCategories(),
+              (QStringList{"Privat", "Arbeitsplatz", "Arbeit\\Kunden", "Arbeitsplatz", "Privat"}));
 }
 
 TEST_F(CategoryCommandsTest, TheTreeTakesNoteRowsDroppedOnItsNodesExceptTheSpecialOnes)
@@ -635,8 +646,8 @@ TEST_F(CategoryCommandsTest, PopupAndMenuFollowTheSelectedNode)
     for (QAction *action : popup->actions())
         if (action->isVisible() && !action->isSeparator())
             visible << action->text();
-    EXPECT_EQ(visible, (QStringList{"Kunden", "Umbenennen", "Löschen", "Unterkategorie hinzufügen", "Icon zuweisen",
-                                    "Einfangen aus Zwischenablage"}));
+    EXPECT_EQ(visible, (QStringList{"Kunden", "Umbenennen", "Löschen", "Unterkategorie hinzufügen",
+                                    "Icon zuweisen", "Einfangen aus Zwischenablage"}));
 
     MainMenu menu(window);
     categories.bindCategoryMenu(menu);

@@ -1,5 +1,5 @@
-#include "ViewCommandsRig.h"
 #include "views/FilterCommands.h"
+#include "ViewCommandsRig.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -61,8 +61,9 @@ TEST_F(FilterCommandsTest, TheButtonsPopupAppliesAStoredFilterAndFilterAufhebenS
     for (const QAction *item : popup->actions())
         captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
     popup->close();
-    EXPECT_EQ(captions, (QStringList{QStringLiteral("Leer"), QStringLiteral("Einkäufe"), QStringLiteral("Büro && Arbeit"),
-                                     QStringLiteral("-"), QStringLiteral("Filterverwaltung...")}));
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Leer"), QStringLiteral("Einkäufe"),
+                                     QStringLiteral("Büro && Arbeit"), QStringLiteral("-"),
+                                     QStringLiteral("Filterverwaltung...")}));
 
     // A second opening lists every filter once.
     commands.bnFilterMouseUp(QPoint());
@@ -119,7 +120,8 @@ TEST_F(FilterCommandsTest, TheTemporaryQueryIsAppliedNotStoredAndPresetsTheNextO
         EXPECT_EQ(query.windowTitle(), QStringLiteral("Temporäre Auswahl anzeigen..."));
         EXPECT_EQ(query.findChild<QLineEdit *>(QStringLiteral("txtDescribe"))->text(),
                   QStringLiteral("Temporäre Auswahl"));
-        FilterCommandsTest::query(QStringLiteral("Kategorie"), QStringLiteral("="), QStringLiteral("Arbeit"))(query);
+        FilterCommandsTest::query(QStringLiteral("Kategorie"), QStringLiteral("="),
+                                  QStringLiteral("Arbeit"))(query);
     });
     commands.AuswahlTemp1Click();
     EXPECT_EQ(rows(), QStringList{QStringLiteral("Verkauf")});
@@ -127,7 +129,8 @@ TEST_F(FilterCommandsTest, TheTemporaryQueryIsAppliedNotStoredAndPresetsTheNextO
     EXPECT_EQ(session.store().filters().size(), 3);
 
     dialogSteps.push_back([](QDialog &query) {
-        EXPECT_EQ(query.findChild<QLineEdit *>(QStringLiteral("txtVglMit1"))->text(), QStringLiteral("Arbeit"));
+        EXPECT_EQ(query.findChild<QLineEdit *>(QStringLiteral("txtVglMit1"))->text(),
+                  QStringLiteral("Arbeit"));
         query.reject();
     });
     commands.AuswahlTemp1Click();

@@ -1,6 +1,6 @@
+#include "views/KeywordCommand.h"
 #include "ViewCommandsRig.h"
 #include "editing/EditorPanel.h"
-#include "views/KeywordCommand.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,5 +1,5 @@
-#include "app/MainMenu.h"
 #include "views/NoteCommandEnabling.h"
+#include "app/MainMenu.h"
 
 #include <QAction>
 #include <QLineEdit>

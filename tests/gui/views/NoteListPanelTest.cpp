@@ -1,7 +1,7 @@
+#include "views/NoteListPanel.h"
 #include "../PanelRig.h"
 #include "app/MainMenu.h"
 #include "views/CategoryNames.h"
-#include "views/NoteListPanel.h"
 
 #include <QAction>
 #include <QApplication>

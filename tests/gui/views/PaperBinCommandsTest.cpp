@@ -1,7 +1,7 @@
+#include "views/PaperBinCommands.h"
 #include "TestFiles.h"
 #include "ViewCommandsRig.h"
 #include "views/FilterCommands.h"
-#include "views/PaperBinCommands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,10 +25,7 @@ protected:
         selectCategory(QStringLiteral("Privat"));
     }
 
-    void selectRow(int row)
-    {
-        controls.sgNames->setCurrentIndex(controls.sgNames->model()->index(row, 0));
-    }
+    void selectRow(int row) { controls.sgNames->setCurrentIndex(controls.sgNames->model()->index(row, 0)); }
     bool undoEnabled() const { return menu.action(Command::MNU_Rueck)->isEnabled(); }
 
     PaperBinCommands commands{session, ui, runModal(), requests, list, categories, display};
@@ -44,7 +41,8 @@ TEST_F(PaperBinCommandsTest, DeletingMovesTheNoteIntoTheBinAndUndoBringsItBack)
     EXPECT_EQ(ui.shown()[0].text, QStringLiteral("Wollen Sie die aktuelle Notiz \r\rBerta\r\rwirklich in den "
                                                  "Papierkorb legen?"));
     EXPECT_EQ(note(1).Deleted, 2);
-    EXPECT_EQ(rows(), (QStringList{QStringLiteral("Anton"), QStringLiteral("Cäsar"), QStringLiteral("Dora")}));
+    EXPECT_EQ(rows(),
+              (QStringList{QStringLiteral("Anton"), QStringLiteral("Cäsar"), QStringLiteral("Dora")}));
     // The list stays on its row, which now shows the next note.
     EXPECT_EQ(currentTitle(), QStringLiteral("Cäsar"));
     EXPECT_TRUE(session.isModified());

@@ -1,5 +1,5 @@
-#include "ViewCommandsRig.h"
 #include "views/SearchCommands.h"
+#include "ViewCommandsRig.h"
 #include "views/TitleEditor.h"
 
 #include <QComboBox>
@@ -87,8 +87,8 @@ TEST_F(SearchCommandsTest, ReplacingListsTheChangedNotesAndSetsTheModifiedFlag)
 TEST_F(SearchCommandsTest, TypingJumpsToTheFirstTitleWithThePrefixAndKeysMoveTheRow)
 {
     // "*.* Alle" lists the live notes by title.
-    ASSERT_EQ(rows(), (QStringList{QStringLiteral("Einkauf"), QStringLiteral("Garten"), QStringLiteral("Gartenzaun"),
-                                   QStringLiteral("Verein")}));
+    ASSERT_EQ(rows(), (QStringList{QStringLiteral("Einkauf"), QStringLiteral("Garten"),
+                                   QStringLiteral("Gartenzaun"), QStringLiteral("Verein")}));
     controls.txtSuchen->clear();
     controls.txtSuchen->setText(QStringLiteral("gARTENz"));
     EXPECT_EQ(currentTitle(), QStringLiteral("Gartenzaun"));

@@ -32,7 +32,8 @@ protected:
         EXPECT_TRUE(settings.setAskMove(false));
         QObject::connect(&categories, &CategoryPanel::viewChanged, &list, &NoteListPanel::showView);
         list.bindMarksMenu(menu, dir.path());
-        for (const QString &path : {QStringLiteral("Privat"), QStringLiteral("Arbeit"), CategoryNames::PaperBin}) {
+        for (const QString &path :
+             {QStringLiteral("Privat"), QStringLiteral("Arbeit"), CategoryNames::PaperBin}) {
             CategoryEntry entry;
             entry.path = path;
             session.store().categories().add(entry);
@@ -74,7 +75,10 @@ protected:
         step(dialog);
         return dialog.result();
     }
-    std::function<int(QDialog &)> runModal() { return [this](QDialog &dialog) { return runDialog(dialog); }; }
+    std::function<int(QDialog &)> runModal()
+    {
+        return [this](QDialog &dialog) { return runDialog(dialog); };
+    }
 
     AppSettings settings{dir.filePath(QStringLiteral("quillbox.cfg"))};
     std::deque<DialogStep> dialogSteps;
