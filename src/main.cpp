@@ -2,6 +2,7 @@
 #include "app/Directories.h"
 #include "app/FileSizeSignal.h"
 #include "app/MainWindow.h"
+#include "app/PlatformChoice.h"
 #include "app/Tfrm_Splash.h"
 
 #include <QApplication>
@@ -15,6 +16,10 @@
 int main(int argc, char **argv)
 {
     IgnoreFileSizeSignal();
+    // Chosen before Qt starts, which reads the platform once.
+    if (const std::optional<QByteArray> platform =
+            PlatformChoice::platformFor(QProcessEnvironment::systemEnvironment()))
+        qputenv("QT_QPA_PLATFORM", *platform);
     QApplication app(argc, argv);
     // The pictures live in the static GUI library; without this the linker drops them.
     Q_INIT_RESOURCE(resources);
