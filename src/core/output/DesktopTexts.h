@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The texts of opening things with the desktop, together so they can be compared at a glance.
+// "\r" is the line break of the program's message boxes.
+namespace DesktopTexts {
+
+inline QString programNotStarted(const QString &program)
+{
+    return QStringLiteral("Das Programm \"%1\" konnte nicht gestartet werden.").arg(program);
+}
+
+// Help pages
+inline QString helpPageMissing(const QString &page, const QStringList &directories)
+{
+    return QStringLiteral("Die Hilfeseite \"%1\" wurde nicht gefunden.\rGesucht in:\r%2")
+        .arg(page, directories.join(QLatin1Char('\r')));
+}
+inline QString helpPageNotOpened(const QString &path)
+{
+    return QStringLiteral("Die Hilfeseite \"%1\" konnte nicht geöffnet werden.").arg(path);
+}
+
+} // namespace DesktopTexts
