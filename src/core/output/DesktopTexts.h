@@ -23,4 +23,11 @@ inline QString helpPageNotOpened(const QString &path)
     return QStringLiteral("Die Hilfeseite \"%1\" konnte nicht geöffnet werden.").arg(path);
 }
 
+// Web button
+inline const QString NoBrowserSet = QStringLiteral(
+    "Sie müssen zunächst unter dem Menü \"Extras\", \"Optionen\" im Register \"Internet\" den benutzen "
+    "Browser angeben!");
+inline const QString NoWebAddressInNote = QStringLiteral(
+    "Die aktuelle Notiz hat keine Angaben über eine Internetadresse\r\rBrowser trotzdem starten?");
+
 } // namespace DesktopTexts
