@@ -23,6 +23,15 @@ inline QString helpPageNotOpened(const QString &path)
     return QStringLiteral("Die Hilfeseite \"%1\" konnte nicht geöffnet werden.").arg(path);
 }
 
+// Linked files
+inline QString linkedFileMissing(const QString &path)
+{
+    return QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(path);
+}
+inline const QString PrintCommandMissing =
+    QStringLiteral("Die Datei kann nicht gedruckt werden: der Druckbefehl \"lp\" ist nicht installiert.\r"
+                   "Bitte installieren Sie das Drucksystem CUPS (Paket \"cups-client\").");
+
 // Web button
 inline const QString NoBrowserSet = QStringLiteral(
     "Sie müssen zunächst unter dem Menü \"Extras\", \"Optionen\" im Register \"Internet\" den benutzen "
