@@ -16,6 +16,8 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QStr
         }
         if (argument == u"--yes") {
             line.answerYes = true;
+        } else if (argument == u"--sizes") {
+            line.sizes = true;
         } else if (argument == u"--password-file") {
             if (++i == arguments.size()) {
                 error = QStringLiteral("Nach --password-file fehlt der Dateiname.");
@@ -40,11 +42,17 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QStr
         line.command = Command::Info;
     } else if (command == u"export-json") {
         line.command = Command::ExportJson;
+    } else if (command == u"links") {
+        line.command = Command::Links;
     } else if (command == u"resave") {
         line.command = Command::Resave;
         fileCount = 2;
     } else {
         error = QStringLiteral("Unbekannter Befehl: %1").arg(command);
+        return std::nullopt;
+    }
+    if (line.sizes && line.command != Command::Links) {
+        error = QStringLiteral("--sizes gilt nur für den Befehl links.");
         return std::nullopt;
     }
     if (words.size() != fileCount) {
@@ -64,7 +72,10 @@ QString CommandLine::usage()
         "  info DATEI               Dateiversion, Produktkennung, Plattform, Zahl der Notizen,\n"
         "                           Passwortschutz und Verschlüsselung der ganzen Datei\n"
         "  export-json DATEI        die geladene Datei als ein JSON-Objekt auf der Standardausgabe\n"
-        "                           (info und export-json lesen nur und ändern keine Datei)\n"
+        "  links DATEI              jede Datei- und Bildverknüpfung, deren Datei fehlt (ID,\n"
+        "                           Stichwort, Pfad), und ihre Anzahl\n"
+        "  links --sizes DATEI      den Speicherplatz der verknüpften Dateien und Bilder\n"
+        "                           (info, export-json und links lesen nur und ändern keine Datei)\n"
         "  resave EINGABE AUSGABE   EINGABE laden wie das Programm (mit Kopie \"-alt\" älterer\n"
         "                           Versionen) und im aktuellen Format als AUSGABE speichern\n"
         "\n"

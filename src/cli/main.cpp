@@ -5,6 +5,8 @@
 #include "app/Directories.h"
 #include "app/FileSizeSignal.h"
 #include "app/Session.h"
+#include "attachments/AttachmentTexts.h"
+#include "attachments/LinkCheck.h"
 #include "output/NotesJsonExport.h"
 #include "store/FileCommandTexts.h"
 #include "store/NoteStore.h"
@@ -52,6 +54,17 @@ void printInfo(const QString &fileName, const NoteStore &store)
                                header.platform)
                           .arg(store.LiveNoteCount())
                           .arg(yesNo(store.hasPassword()), yesNo(store.isWholeFile())));
+}
+
+// One line per lost link (note ID, title, path, separated by tabs), then the program's sentence.
+void printLostLinks(const NoteStore &store)
+{
+    const std::vector<LostLink> lost = FindLostLinks(store.notes());
+    for (const LostLink &link : lost) {
+        const TNotiz &note = store.notes()[link.index];
+        PrintText(stdout, QStringLiteral("%1\t%2\t%3\n").arg(QString::number(note.ID), note.Stichwort, link.path));
+    }
+    PrintText(stdout, AttachmentTexts::lostLinksFound(int(lost.size())) + u'\n');
 }
 
 int resave(const NoteStore &store, const QString &target, Interaction &terminal)
@@ -116,7 +129,7 @@ int main(int argc, char **argv)
     TerminalInteraction terminal(line->answerYes, password);
     NoteStore store;
     const QString &fileName = line->files.first();
-    // Only resave means to convert the file; info and export look into it and change nothing.
+    // Only resave means to convert the file; the other commands look into it and change nothing.
     const LoadMode mode = line->command == CommandLine::Command::Resave ? LoadMode::Open : LoadMode::ReadOnly;
     const LoadOutcome outcome =
         NotesFileLoader(store, terminal, settings, directories.programDataDir).load(fileName, mode);
@@ -143,6 +156,12 @@ int main(int argc, char **argv)
     }
     case CommandLine::Command::Resave:
         return resave(store, line->files.at(1), terminal);
+    case CommandLine::Command::Links:
+        if (line->sizes)
+            PrintText(stdout, LinkedSpaceText(MeasureLinkedSpace(store.notes())) + u'\n');
+        else
+            printLostLinks(store);
+        return Success;
     case CommandLine::Command::Help:
     case CommandLine::Command::Version:
         break;
