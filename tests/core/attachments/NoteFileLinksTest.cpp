@@ -1,5 +1,5 @@
-#include "LinkTestSupport.h"
 #include "attachments/NoteFileLinks.h"
+#include "LinkTestSupport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,13 +14,15 @@ TEST(NoteFileLinksTest, AddingAppendsEveryFileWithItsDateEvenTwice)
     const QString brief = rig.file("Brief.odt");
     QFile file(brief);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2023, 12, 24), QTime(18, 0)), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        file.setFileTime(QDateTime(QDate(2023, 12, 24), QTime(18, 0)), QFileDevice::FileModificationTime));
     file.close();
     const int index = rig.note("/alt.pdf^01.01.2020");
 
     NoteFileLinks(rig.store, index).addFiles({brief, brief, rig.path("fehlt.txt")});
 
-    EXPECT_EQ(rig.links(index), "/alt.pdf^01.01.2020|@/Brief.odt^24.12.2023|@/Brief.odt^24.12.2023|@/fehlt.txt^");
+    EXPECT_EQ(rig.links(index),
+              "/alt.pdf^01.01.2020|@/Brief.odt^24.12.2023|@/Brief.odt^24.12.2023|@/fehlt.txt^");
     EXPECT_TRUE(rig.store.isModified());
 }
 
@@ -91,8 +93,8 @@ TEST(NoteFileLinksTest, AFailedMoveKeepsTheLinkAndSaysWhy)
         const Status status = NoteFileLinks(rig.store, index).relink(old, target, true);
 
         EXPECT_FALSE(status.ok());
-        EXPECT_TRUE(status.error().startsWith(QStringLiteral("Die Datei %1 konnte nicht nach %2 verschoben werden.")
-                                                  .arg(old, target)))
+        EXPECT_TRUE(status.error().startsWith(
+            QStringLiteral("Die Datei %1 konnte nicht nach %2 verschoben werden.").arg(old, target)))
             << status.error().toStdString();
         EXPECT_TRUE(status.error().endsWith(QStringLiteral("Die Verknüpfung bleibt unverändert.")));
         EXPECT_EQ(rig.links(index), "@/alt.txt^01.01.2020");
@@ -128,8 +130,8 @@ TEST(NoteFileLinksTest, DeletingReportsTheFilesThatStayAndKeepsTheirLinks)
         return QFile::remove(path) ? Status() : Status::failure(QStringLiteral("?"));
     };
 
-    const Status status = NoteFileLinks(rig.store, index)
-                              .deleteFiles({gone, stuck, rig.path("fehlt.txt"), stuck}, dispose);
+    const Status status =
+        NoteFileLinks(rig.store, index).deleteFiles({gone, stuck, rig.path("fehlt.txt"), stuck}, dispose);
 
     EXPECT_EQ(status.error(), "Diese Dateien konnten nicht gelöscht werden; ihre Verknüpfungen bleiben "
                               "erhalten:\r\r" +
@@ -145,12 +147,12 @@ TEST(NoteFileLinksTest, DisposingTakesFilesAwayButRefusesDirectories)
     LinkRig rig;
     // The trash of this test lives in its own directory.
     const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
-    ASSERT_TRUE(QDir().mkpath(rig.path("data")));
     qputenv("XDG_DATA_HOME", rig.path("data").toLocal8Bit());
     const QString file = rig.file("weg.txt");
     EXPECT_TRUE(DisposeOfFile(file).ok());
     EXPECT_FALSE(QFileInfo::exists(file));
     EXPECT_TRUE(QFileInfo::exists(rig.path("data/Trash/files/weg.txt"))) << "into the trash, not deleted";
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("files/weg.txt"))) << "not beside the program";
 
     ASSERT_TRUE(QDir().mkpath(rig.path("ordner")));
     const Status refused = DisposeOfFile(rig.path("ordner"));
