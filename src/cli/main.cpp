@@ -62,7 +62,8 @@ void printLostLinks(const NoteStore &store)
     const std::vector<LostLink> lost = FindLostLinks(store.notes());
     for (const LostLink &link : lost) {
         const TNotiz &note = store.notes()[link.index];
-        PrintText(stdout, QStringLiteral("%1\t%2\t%3\n").arg(QString::number(note.ID), note.Stichwort, link.path));
+        PrintText(stdout,
+                  QStringLiteral("%1\t%2\t%3\n").arg(QString::number(note.ID), note.Stichwort, link.path));
     }
     PrintText(stdout, AttachmentTexts::lostLinksFound(int(lost.size())) + u'\n');
 }

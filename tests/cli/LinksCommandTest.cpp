@@ -90,8 +90,9 @@ TEST_F(LinksCommandTest, SizesCountTheLinkedFilesOfLiveNotes)
 {
     const CliRun sizes = run({"links", "--sizes", notesFile});
     EXPECT_EQ(sizes.exitCode, 0);
-    EXPECT_EQ(sizes.output, "Die verknüpften Bilddateien und sonstigen Dateien nehmen\nfolgenden Speicherplatz in "
-                            "Anspruch:\n\nDateien: \t2 kb\nBilder:  \t\t1 kb\n\nTotal:   \t\t3 kb\n");
+    EXPECT_EQ(sizes.output,
+              "Die verknüpften Bilddateien und sonstigen Dateien nehmen\nfolgenden Speicherplatz in "
+              "Anspruch:\n\nDateien: \t2 kb\nBilder:  \t\t1 kb\n\nTotal:   \t\t3 kb\n");
 }
 
 } // namespace

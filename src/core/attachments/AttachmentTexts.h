@@ -29,7 +29,8 @@ inline QString linkCount(int files, int pictures)
 }
 
 inline const QString ConfirmRemoveCaption = QStringLiteral("Entfernen bestätigen");
-inline const QString ConfirmRemoveLinks = QStringLiteral("Wollen Sie die Dateiverknüpfung(en) wirklich entfernen?");
+inline const QString ConfirmRemoveLinks =
+    QStringLiteral("Wollen Sie die Dateiverknüpfung(en) wirklich entfernen?");
 inline const QString ConfirmDeleteCaption = QStringLiteral("Löschen bestätigen");
 inline const QString ConfirmDeleteFiles =
     QStringLiteral("Wollen Sie die Datei(en) wirklich löschen und deren Verknüpfung(en) entfernen? \r\r"

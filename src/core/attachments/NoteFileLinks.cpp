@@ -18,7 +18,8 @@ using Links = std::vector<LinkEntry>;
 
 Links::iterator firstWithPath(Links &links, const QString &path)
 {
-    return std::find_if(links.begin(), links.end(), [&path](const LinkEntry &link) { return link.path == path; });
+    return std::find_if(links.begin(), links.end(),
+                        [&path](const LinkEntry &link) { return link.path == path; });
 }
 
 void dropEmptyLinks(Links &links)
@@ -87,7 +88,8 @@ Status NoteFileLinks::relink(const QString &oldPath, const QString &newPath, boo
     if (moveFile) {
         // Moving over another file would destroy it, and the old link would point nowhere.
         if (somethingAt(newPath))
-            return Status::failure(AttachmentTexts::moveFailed(oldPath, newPath, AttachmentTexts::TargetExists));
+            return Status::failure(
+                AttachmentTexts::moveFailed(oldPath, newPath, AttachmentTexts::TargetExists));
         if (Status moved = MoveFileTo(oldPath, newPath); !moved)
             return Status::failure(AttachmentTexts::moveFailed(oldPath, newPath, moved.error()));
     }

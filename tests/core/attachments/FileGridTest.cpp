@@ -58,9 +58,9 @@ TEST(FileGridTest, SortsByEachColumnBothWays)
 
 TEST(FileGridTest, RowsShowTypeAndDirectoryInLowerCase)
 {
-    const std::vector<FileGridRow> rows = FillFileGrid(links({"/Daten/Briefe/Antrag.Final.PDF^24.12.2023",
-                                                              "/Daten/README^", "/Bilder.2024/scan"}),
-                                                       {FileGridSort::FileName, true});
+    const std::vector<FileGridRow> rows = FillFileGrid(
+        links({"/Daten/Briefe/Antrag.Final.PDF^24.12.2023", "/Daten/README^", "/Bilder.2024/scan"}),
+        {FileGridSort::FileName, true});
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].path, "/Daten/Briefe/Antrag.Final.PDF");
     EXPECT_EQ(rows[0].fileName, "Antrag.Final.PDF");

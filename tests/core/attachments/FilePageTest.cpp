@@ -1,5 +1,5 @@
-#include "LinkTestSupport.h"
 #include "attachments/FilePage.h"
+#include "LinkTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "attachments/LinkCheck.h"
 #include "LinkTestSupport.h"
 #include "attachments/AttachmentTexts.h"
-#include "attachments/LinkCheck.h"
 
 #include <QFile>
 
