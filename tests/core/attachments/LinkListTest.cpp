@@ -1,17 +1,11 @@
+#include "LinkTestSupport.h"
 #include "attachments/LinkList.h"
-#include "QStringPrinter.h"
 
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Stored fields are written with "|" for 0x02 and "^" for 0x03 here, so the table stays readable.
-QString stored(const char *text)
-{
-    return QString::fromUtf8(text).replace(u'|', QChar(0x02)).replace(u'^', QChar(0x03));
-}
 
 // A link as "path", "path^date" or "path^date^rest", the form the table expects it read as.
 QString shown(const LinkEntry &link)
