@@ -15,7 +15,8 @@
 #include "app/StartFileChoice.h"
 #include "app/StartFileGuard.h"
 #include "app/WindowPlacement.h"
-#include "output/OpenDocument.h"
+#include "output/DesktopTexts.h"
+#include "output/HelpPages.h"
 #include "views/NoteCommandEnabling.h"
 
 #include <QCheckBox>
@@ -42,7 +43,6 @@ const QString SearchHint = QStringLiteral("Suchen nach... %1 (Alt+S)|");
 const QString StartFilterCommand = QStringLiteral("/F:");
 const QString PlacementKey = QStringLiteral("Main");
 const QString ReadMeFile = QStringLiteral("liesmich.txt");
-const QString HelpDirectory = QStringLiteral("html/");
 const QString HelpContents = QStringLiteral("Index.htm");
 const QString HelpService = QStringLiteral("Service_und_Software.htm");
 // A status bar hint is set off from the bar's edge.
@@ -508,13 +508,13 @@ void Tfrm_Main::mnu_ShowProgClick()
 
 void Tfrm_Main::MenuItem3Click()
 {
-    Tf_MoreInfo dialog(m_directories, this);
+    Tf_MoreInfo dialog(m_directories, this, [this](const QString &path) { return m_opener.openDocument(path); });
     m_runModal(dialog);
 }
 
 void Tfrm_Main::LetzteInformationenLiesmichtxt1Click()
 {
-    openHelpDocument(WithTrailingSlash(m_directories.resourceDir) + ReadMeFile);
+    openReadMe(WithTrailingSlash(m_directories.resourceDir) + ReadMeFile);
 }
 
 void Tfrm_Main::mnu_HilfeInhaltClick()
@@ -529,16 +529,16 @@ void Tfrm_Main::mnu_SErviceClick()
 
 void Tfrm_Main::openHelpPage(const QString &page)
 {
-    openHelpDocument(WithTrailingSlash(m_directories.resourceDir) + HelpDirectory + page);
+    WarnOnFailure(m_ui, m_opener.showHelpPage(HelpPages::standard(m_directories), page));
 }
 
-void Tfrm_Main::openHelpDocument(const QString &path)
+void Tfrm_Main::openReadMe(const QString &path)
 {
     // Without a word the entry would seem not to work at all.
     if (!QFileInfo(path).isFile())
-        m_ui.warn(Texts::HelpPageMissing.arg(path));
-    else if (!OpenDocument(path))
-        m_ui.warn(Texts::HelpPageNotOpened.arg(path));
+        m_ui.warn(Texts::ReadMeMissing.arg(path));
+    else if (!m_opener.openDocument(path))
+        m_ui.warn(DesktopTexts::helpPageNotOpened(path));
 }
 
 void Tfrm_Main::mnu_HilfeInfoClick()

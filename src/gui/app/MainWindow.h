@@ -8,6 +8,8 @@
 #include "app/AppSettings.h"
 #include "app/Session.h"
 #include "attachments/FileGridPanel.h"
+#include "output/DesktopOpener.h"
+#include "output/SystemProcessLauncher.h"
 #include "editing/ClipboardCapture.h"
 #include "editing/EditorPanel.h"
 #include "editing/NoteCommands.h"
@@ -114,8 +116,8 @@ private:
     void mnu_SErviceClick();
     void mnu_HilfeInfoClick();
     void openHelpPage(const QString &page);
-    // The read-me or a help page, or a message why it cannot be shown.
-    void openHelpDocument(const QString &path);
+    // The read-me, or a message why it cannot be shown.
+    void openReadMe(const QString &path);
 
     // The settings of parts that have no panel yet (the picture page, the file tab strip): they go
     // back as they came.
@@ -123,6 +125,9 @@ private:
     QString m_fileTabs;
 
     QtInteraction m_desktop{this};
+    // Programs, documents and addresses are started on the desktop through these.
+    SystemProcessLauncher m_launcher;
+    DesktopOpener m_opener{m_launcher};
     // Our own dialogs run on the desktop whatever interaction answers the messages.
     const ModalRunner m_runModal{[this](QDialog &dialog) { return m_desktop.runModal(dialog); }};
     Interaction &m_ui;
@@ -144,7 +149,8 @@ private:
     EditorPanel m_editor{*this, m_session, m_ui};
     FileGridPanel m_fileGrid;
     PrivacyScreen m_privacy{*m_controls.pc1, m_editor, m_session, m_ui, *this};
-    NoteCommands m_noteCommands{*this, m_session, m_ui, m_editor, m_privacy, m_runModal, settingsFilePath()};
+    NoteCommands m_noteCommands{*this,      m_session,          m_ui,    m_editor, m_privacy,
+                                m_runModal, settingsFilePath(), m_opener};
     ClipboardCapture m_clipboardCapture{m_session, m_settings, *this};
     ResultDisplay m_resultDisplay{m_categoryPanel};
     SearchCommands m_searchCommands{

@@ -51,8 +51,7 @@ inline const QString MoreInfoHint = QStringLiteral("Klicken Sie mit der rechten 
 inline const QString MoreInfoShowDirectory = QStringLiteral("Verzeichnis anzeigen");
 
 // Help menu
-inline const QString HelpPageMissing = QStringLiteral("Die Hilfeseite %1 wurde nicht gefunden.");
-inline const QString HelpPageNotOpened = QStringLiteral("Die Hilfeseite %1 konnte nicht geöffnet werden.");
+inline const QString ReadMeMissing = QStringLiteral("Die Hilfeseite %1 wurde nicht gefunden.");
 
 // About box
 inline const QString AboutBuildLabel = QStringLiteral("[Build vom %1]");

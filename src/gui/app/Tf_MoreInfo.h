@@ -1,6 +1,5 @@
 #pragma once
 
-#include "output/OpenDocument.h"
 
 #include <QDialog>
 #include <functional>
@@ -21,8 +20,8 @@ public:
     // Hands a path to the desktop; tests put a recorder in its place.
     using Opener = std::function<bool(const QString &)>;
 
-    explicit Tf_MoreInfo(const Directories &directories, QWidget *parent = nullptr,
-                         Opener opener = &OpenDocument);
+    // `opener` hands a directory to the desktop.
+    Tf_MoreInfo(const Directories &directories, QWidget *parent, Opener opener);
 
     // The context menu's command: opens the selected row's directory (a file's own directory).
     void showSelectedDirectory();

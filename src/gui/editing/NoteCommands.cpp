@@ -12,7 +12,7 @@
 #include "app/WindowRequests.h"
 #include "editing/EditingTexts.h"
 #include "editing/NoteCreation.h"
-#include "output/OpenDocument.h"
+#include "output/DesktopOpener.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -22,9 +22,9 @@
 
 NoteCommands::NoteCommands(WindowRequests &window, Session &session, Interaction &ui, EditorPanel &editor,
                            PrivacyScreen &privacy, ModalRunner runModal, QString settingsFilePath,
-                           QObject *parent)
+                           DesktopOpener &opener, QObject *parent)
     : QObject(parent), m_window(window), m_session(session), m_ui(ui), m_editor(editor), m_privacy(privacy),
-      m_runModal(std::move(runModal)), m_settingsFilePath(std::move(settingsFilePath))
+      m_runModal(std::move(runModal)), m_settingsFilePath(std::move(settingsFilePath)), m_opener(opener)
 {
 }
 
@@ -84,7 +84,7 @@ void NoteCommands::editTitle()
 {
     if (m_ui.keyboardModifiers().testFlag(Qt::ShiftModifier)) {
         // The settings file, for those who change what no dialog offers.
-        OpenDocument(m_settingsFilePath);
+        m_opener.openDocument(m_settingsFilePath);
         return;
     }
     if (m_session.store().view().isEmpty())

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class DesktopOpener;
 class EditorPanel;
 class Interaction;
 class MainMenu;
@@ -23,7 +24,7 @@ class NoteCommands : public QObject
 
 public:
     NoteCommands(WindowRequests &window, Session &session, Interaction &ui, EditorPanel &editor,
-                 PrivacyScreen &privacy, ModalRunner runModal, QString settingsFilePath,
+                 PrivacyScreen &privacy, ModalRunner runModal, QString settingsFilePath, DesktopOpener &opener,
                  QObject *parent = nullptr);
 
     // The entries of the menu "&Notiz" and the function bar's buttons.
@@ -63,6 +64,7 @@ private:
     PrivacyScreen &m_privacy;
     ModalRunner m_runModal;
     QString m_settingsFilePath;
+    DesktopOpener &m_opener;
     // Whether the title editor last opened for a new note; a duplicate keeps it.
     bool m_titleOfNewNote = true;
 };

@@ -611,20 +611,18 @@ TEST_F(MainWindowTest, EndingTheProgramFromTheTrayWhileHiddenEndsTheEventLoop)
 TEST_F(MainWindowTest, HelpEntriesSayWhenTheirPageIsMissing)
 {
     open();
-    const struct
-    {
-        const char *entry;
-        const char *page;
-    } cases[] = {{"mnu_HilfeInhalt", "html/Index.htm"},
-                 {"mnu_SErvice", "html/Service_und_Software.htm"},
-                 {"LetzteInformationenLiesmichtxt1", "liesmich.txt"}};
-    for (const auto &c : cases) {
+    // The help pages are looked for in every place they may live; the read-me only beside the program.
+    for (const char *entry : {"mnu_HilfeInhalt", "mnu_SErvice"}) {
         ui.clear();
-        find<QAction>(c.entry)->trigger();
-        EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Die Hilfeseite %1/%2 wurde nicht gefunden.")
-                                              .arg(directories.resourceDir, QString::fromLatin1(c.page))})
-            << c.entry;
+        find<QAction>(entry)->trigger();
+        ASSERT_EQ(ui.texts().size(), 1) << entry;
+        EXPECT_TRUE(ui.texts().first().startsWith(QStringLiteral("Die Hilfeseite \""))) << entry;
+        EXPECT_TRUE(ui.texts().first().contains(directories.resourceDir)) << entry;
     }
+    ui.clear();
+    find<QAction>("LetzteInformationenLiesmichtxt1")->trigger();
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Die Hilfeseite %1/liesmich.txt wurde nicht gefunden.")
+                                          .arg(directories.resourceDir)});
 }
 
 TEST_F(MainWindowTest, InformationEntriesOpenTheirDialogs)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "../PanelRig.h"
+#include "RecordingProcessLauncher.h"
+#include "output/DesktopOpener.h"
 #include "app/AppSettings.h"
 #include "editing/ClipboardCapture.h"
 #include "editing/EditorPanel.h"
@@ -42,7 +44,7 @@ protected:
         };
         commands = std::make_unique<NoteCommands>(
             requests, session, ui, *editor, *privacy, [this](QDialog &dialog) { return runDialog(dialog); },
-            settings->file().path());
+            settings->file().path(), opener);
         capture = std::make_unique<ClipboardCapture>(session, *settings, requests);
         QObject::connect(commands.get(), &NoteCommands::noteAdded, [this](int index) { show(index); });
         QObject::connect(capture.get(), &ClipboardCapture::noteCaptured, [this](int index) { show(index); });
@@ -93,6 +95,9 @@ protected:
 
     std::function<int(QDialog &)> runDialog = [](QDialog &) { return int(QDialog::Rejected); };
 
+    // Programs the commands would start, recorded instead.
+    RecordingProcessLauncher launcher;
+    DesktopOpener opener{launcher};
     std::unique_ptr<AppSettings> settings;
     std::unique_ptr<EditorPanel> editor;
     std::unique_ptr<PrivacyScreen> privacy;
