@@ -3,6 +3,7 @@
 #include "AttachmentTexts.h"
 #include "FileGrid.h"
 #include "LinkedFileInfo.h"
+#include "app/FileErrorText.h"
 #include "app/FileOperations.h"
 #include "app/GermanDates.h"
 #include "store/NoteStore.h"
@@ -11,6 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -86,6 +88,9 @@ Status NoteFileLinks::relink(const QString &oldPath, const QString &newPath, boo
     if (link == list.links.end() || newPath.isEmpty() || newPath == oldPath)
         return {};
     if (moveFile) {
+        if (!somethingAt(oldPath))
+            return Status::failure(
+                AttachmentTexts::moveFailed(oldPath, newPath, fileErrorReason(ENOENT, oldPath)));
         // Moving over another file would destroy it, and the old link would point nowhere.
         if (somethingAt(newPath))
             return Status::failure(

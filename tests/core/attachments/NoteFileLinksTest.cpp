@@ -77,17 +77,20 @@ TEST(NoteFileLinksTest, AFailedMoveKeepsTheLinkAndSaysWhy)
     {
         const char *what;
         bool sourceThere;
-        bool targetThere;
+        const char *inTheWay; // a file of 7 bytes there beforehand
     };
     const FailCase cases[] = {
-        {"target taken", true, true},
-        {"source gone", false, false},
+        {"target taken", true, "neu/neu.txt"},
+        {"source gone", false, nullptr},
+        {"target directory is a file", true, "neu"},
     };
     for (const FailCase &c : cases) {
         SCOPED_TRACE(c.what);
         LinkRig rig;
         const QString old = c.sourceThere ? rig.file("alt.txt", 3) : rig.path("alt.txt");
-        const QString target = c.targetThere ? rig.file("neu.txt", 7) : rig.path("neu.txt");
+        const QString target = rig.path("neu/neu.txt");
+        if (c.inTheWay)
+            rig.file(c.inTheWay, 7);
         const int index = rig.note("@/alt.txt^01.01.2020");
 
         const Status status = NoteFileLinks(rig.store, index).relink(old, target, true);
@@ -99,10 +102,11 @@ TEST(NoteFileLinksTest, AFailedMoveKeepsTheLinkAndSaysWhy)
         EXPECT_TRUE(status.error().endsWith(QStringLiteral("Die Verknüpfung bleibt unverändert.")));
         EXPECT_EQ(rig.links(index), "@/alt.txt^01.01.2020");
         EXPECT_FALSE(rig.store.isModified());
-        if (c.targetThere) {
-            EXPECT_EQ(QFileInfo(old).size(), 3);
-            EXPECT_EQ(QFileInfo(target).size(), 7) << "the file at the target is not overwritten";
-        }
+        EXPECT_EQ(QFileInfo::exists(old), c.sourceThere);
+        if (c.inTheWay)
+            EXPECT_EQ(QFileInfo(rig.path(c.inTheWay)).size(), 7) << "what was in the way is untouched";
+        else
+            EXPECT_FALSE(QFileInfo::exists(rig.path("neu"))) << "no directory made for nothing";
     }
 }
 
