@@ -21,6 +21,7 @@ constexpr QLatin1StringView Options("Options");
 constexpr QLatin1StringView Splitter("Splitter");
 constexpr QLatin1StringView Font("Font");
 constexpr QLatin1StringView Start("Start");
+constexpr QLatin1StringView Internet("Internet");
 
 constexpr Key<bool> SplashScreen{Optionen, QLatin1StringView("SplashScreen"), true};
 constexpr Key<bool> AskMove{Optionen, QLatin1StringView("AskMove"), true};
@@ -38,6 +39,7 @@ constexpr int largeMemoFontSize = 9;
 constexpr Key<int> SgFiles{Optionen, QLatin1StringView("sgFiles"), 118};
 constexpr TextKey IconPath{Optionen, QLatin1StringView("IconPath"), {}};
 constexpr TextKey Iconwrightlink{Optionen, QLatin1StringView("Iconwrightlink"), {}};
+constexpr TextKey BrowserProgram{Internet, QLatin1StringView("ProgName"), {}};
 constexpr Key<bool> OptimizeView{Optionen, QLatin1StringView("OptimizeView"), false};
 constexpr Key<int> LastFilter{Optionen, QLatin1StringView("LastFilter"), -1};
 constexpr TextKey LastScanName{Optionen, QLatin1StringView("LastScan_Name"), {}};
@@ -184,6 +186,7 @@ QString AppSettings::iconPathForOptions(const Directories &directories) const
 }
 Status AppSettings::setIconPath(const QString &directory) { return write(m_file, IconPath, directory); }
 QString AppSettings::iconEditorProgram() const { return read(m_file, Iconwrightlink); }
+QString AppSettings::browserProgram() const { return read(m_file, BrowserProgram); }
 Status AppSettings::setIconEditorProgram(const QString &program) { return write(m_file, Iconwrightlink, program); }
 bool AppSettings::optimizeView() const { return read(m_file, OptimizeView); }
 Status AppSettings::setOptimizeView(bool on) { return write(m_file, OptimizeView, on); }

@@ -57,6 +57,8 @@ public:
     QString iconPathForOptions(const Directories &directories) const;
     Status setIconPath(const QString &directory);
     QString iconEditorProgram() const;
+    // [Internet] ProgName: the web browser's program, set in the options.
+    QString browserProgram() const;
     Status setIconEditorProgram(const QString &program);
     bool optimizeView() const;
     Status setOptimizeView(bool on);

@@ -106,7 +106,6 @@ inline constexpr Command ComingCommands[] = {
     Command::mnu_FindBrokenLinks,
     Command::mnu_Space,
     Command::mnuMain_SendEMail,
-    Command::Internetverbindungherstellen1,
     Command::Smbolleisten1,
     Command::mnu_EditIcons,
     Command::Options,

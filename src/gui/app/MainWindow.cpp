@@ -17,6 +17,7 @@
 #include "app/WindowPlacement.h"
 #include "output/DesktopTexts.h"
 #include "output/HelpPages.h"
+#include "output/WebButton.h"
 #include "views/NoteCommandEnabling.h"
 
 #include <QCheckBox>
@@ -227,6 +228,10 @@ void Tfrm_Main::connectCommands()
         m_filterCommands.bnFilterMouseUp(button->mapToGlobal(QPoint(0, button->height())));
     });
     m_menu.bind(Command::mnu_Zoom, this, &Tfrm_Main::toggleEnlargedView);
+    m_menu.bind(Command::Internetverbindungherstellen1, this, [this] {
+        const NoteTextEditor &text = m_editor.textEditor();
+        OpenNoteWebAddress(m_ui, m_opener, m_settings.browserProgram(), text.text(), text.selectedText());
+    });
     m_menu.bind(Command::MNU_Beenden, this, [this] { close(); });
     m_menu.bind(Command::mnu_EndProg, this, [this] { close(); });
     m_menu.bind(Command::mnu_ShowProg, this, &Tfrm_Main::mnu_ShowProgClick);
@@ -508,7 +513,8 @@ void Tfrm_Main::mnu_ShowProgClick()
 
 void Tfrm_Main::MenuItem3Click()
 {
-    Tf_MoreInfo dialog(m_directories, this, [this](const QString &path) { return m_opener.openDocument(path); });
+    Tf_MoreInfo dialog(m_directories, this,
+                       [this](const QString &path) { return m_opener.openDocument(path); });
     m_runModal(dialog);
 }
 

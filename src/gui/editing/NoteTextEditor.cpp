@@ -345,10 +345,13 @@ QString NoteTextEditor::text() const
     return m_edit.toPlainText();
 }
 
+QString NoteTextEditor::selectedText() const
+{
+    // A selection gives its lines separated by U+2029; everyone else wants LF.
+    return m_edit.textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
 QString NoteTextEditor::selectedOrWholeText() const
 {
-    const QTextCursor cursor = m_edit.textCursor();
-    // A selection gives its lines separated by U+2029; a file wants LF.
-    return cursor.hasSelection() ? cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
-                                 : m_edit.toPlainText();
+    return m_edit.textCursor().hasSelection() ? selectedText() : m_edit.toPlainText();
 }

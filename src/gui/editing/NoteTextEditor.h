@@ -37,6 +37,7 @@ public:
     // The text the edit holds; the selected part of it, or all when nothing is selected.
     QString text() const;
     QString selectedOrWholeText() const;
+    QString selectedText() const;
     // Whether the user types into the edit now, and what undo and redo could do.
     bool editorActive() const;
     bool canUndo() const { return m_changes.canUndo(); }
