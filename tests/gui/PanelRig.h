@@ -103,6 +103,7 @@ struct RigRequests : WindowRequests
     void showNotice(const QString &text, const QString &key) override { onShowNotice(text, key); }
     void minimizeWindow() override {}
     void restoreWindow() override {}
+    void showProgress(const QString &) override {}
 
     QWidget &window;
     std::function<void()> onFocusNoteList = [] {};

@@ -103,8 +103,6 @@ inline constexpr Command ComingCommands[] = {
     Command::NeueKurznotiz1,
     Command::Wiedervorlage1,
     Command::AufWindowsDesktoplegen1,
-    Command::mnu_FindBrokenLinks,
-    Command::mnu_Space,
     Command::mnuMain_SendEMail,
     Command::Smbolleisten1,
     Command::mnu_EditIcons,

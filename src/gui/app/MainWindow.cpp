@@ -197,6 +197,14 @@ void Tfrm_Main::restoreWindow()
     activateWindow();
 }
 
+void Tfrm_Main::showProgress(const QString &text)
+{
+    if (text.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(text);
+}
+
 void Tfrm_Main::showAddedNote(int index)
 {
     // The note joined the view already; the list takes over the view's new row count.
@@ -289,6 +297,11 @@ void Tfrm_Main::connectCommands()
     m_filterCommands.bindMenu(m_menu);
     m_paperBinCommands.bindMenu(m_menu);
     m_keywordCommand.bindMenu(m_menu);
+    m_linkTools.bindMenu(m_menu);
+    connect(&m_linkTools, &LinkToolCommands::lostLinksMarked, this, [this] {
+        m_noteList.setShowOnlyMarked(true);
+        m_categoryPanel.TVKatChange();
+    });
     connect(&m_privacy, &PrivacyScreen::noteFlagChanged, this, &Tfrm_Main::showCurrentNoteChanged);
 }
 

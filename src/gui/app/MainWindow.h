@@ -8,12 +8,13 @@
 #include "app/AppSettings.h"
 #include "app/Session.h"
 #include "attachments/FileGridPanel.h"
-#include "output/DesktopOpener.h"
-#include "output/SystemProcessLauncher.h"
+#include "attachments/LinkToolCommands.h"
 #include "editing/ClipboardCapture.h"
 #include "editing/EditorPanel.h"
 #include "editing/NoteCommands.h"
 #include "editing/PrivacyScreen.h"
+#include "output/DesktopOpener.h"
+#include "output/SystemProcessLauncher.h"
 #include "store/FileCommands.h"
 #include "store/FileCommandsBinding.h"
 #include "store/PasswordProtection.h"
@@ -82,6 +83,7 @@ private:
     void showNotice(const QString &text, const QString &key) override;
     void minimizeWindow() override;
     void restoreWindow() override;
+    void showProgress(const QString &text) override;
 
     // A note was added to the view by a command or a capture: the list shows it and takes the focus.
     void showAddedNote(int index);
@@ -162,6 +164,7 @@ private:
     PaperBinCommands m_paperBinCommands{m_session,       m_ui,           m_runModal, *this, m_noteList,
                                         m_categoryPanel, m_resultDisplay};
     KeywordCommand m_keywordCommand{m_session, m_settings.file(), m_ui, m_runModal, m_editor};
+    LinkToolCommands m_linkTools{m_session, m_ui, *this};
     // The filter named by the file's start view, applied once the loaded file is shown.
     QString m_pendingStartFilter;
     // The last file name as found at the start; loading and saving under a new name keep the

@@ -28,4 +28,6 @@ public:
     // The window gets out of the way while the clipboard is watched, and comes back.
     virtual void minimizeWindow() = 0;
     virtual void restoreWindow() = 0;
+    // How far a long walk got, in the status bar; an empty text ends the display.
+    virtual void showProgress(const QString &text) = 0;
 };

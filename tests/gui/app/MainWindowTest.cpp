@@ -1,9 +1,11 @@
 #include "MainWindowFixture.h"
 #include "RecordingSettingsStorage.h"
+#include "TestFiles.h"
 #include "app/BuiltInIcons.h"
 #include "app/StartFileChoice.h"
 #include "app/StartFileGuard.h"
 #include "app/WindowPlacement.h"
+#include "store/NotesFileWriter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -645,3 +647,32 @@ TEST_F(MainWindowTest, InformationEntriesOpenTheirDialogs)
 }
 
 } // namespace
+
+TEST_F(MainWindowTest, LostLinksAreCountedMarkedAndShownAlone)
+{
+    // Three notes: one links a file that is there, one a file and a picture that are gone.
+    const QString present = dir.filePath(QStringLiteral("da.txt"));
+    ASSERT_TRUE(WriteTestFile(present, "x"));
+    NoteStore store;
+    CategoryEntry category;
+    category.path = QStringLiteral("Privat");
+    store.categories().add(category);
+    for (const char *title : {"Vorhanden", "Verloren", "Ohne"}) {
+        TNotiz &note = store.notes()[store.createNote()];
+        note.Stichwort = QString::fromLatin1(title);
+        note.Kategorie = QStringLiteral("Privat");
+    }
+    store.notes()[0].Dateiliste = present;
+    store.notes()[1].Dateiliste = dir.filePath(QStringLiteral("weg.txt"));
+    store.notes()[1].PicturePath = dir.filePath(QStringLiteral("weg.jpg"));
+    const QString file = dir.filePath(QStringLiteral("links.dbqbx"));
+    ASSERT_TRUE(NotesFileWriter(store).save(file).ok());
+    ASSERT_TRUE(open().fileCommands().load(file));
+
+    find<QAction>("mnu_FindBrokenLinks")->trigger();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("2 verlorene Verknüpfungen gefunden."));
+    const NoteStore &shown = window->session().store();
+    ASSERT_EQ(shown.view().count(), 1);
+    EXPECT_EQ(shown.notes()[shown.view().index(0)].Stichwort, QStringLiteral("Verloren"));
+    EXPECT_TRUE(find<QToolButton>("bnSelect")->isChecked());
+}
