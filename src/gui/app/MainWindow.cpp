@@ -262,6 +262,7 @@ void Tfrm_Main::connectCommands()
     connect(&m_noteList, &NoteListPanel::viewRebuildRequested, &m_categoryPanel, &CategoryPanel::TVKatChange);
     connect(&m_noteList, &NoteListPanel::currentNoteShown, &m_editor, &EditorPanel::showNote);
     connect(&m_noteList, &NoteListPanel::currentNoteShown, &m_privacy, &PrivacyScreen::showNote);
+    connect(&m_noteList, &NoteListPanel::currentNoteShown, &m_fileGrid, &FileGridPanel::showNote);
     connect(&m_noteList, &NoteListPanel::newNoteRequested, &m_noteCommands, &NoteCommands::newNote);
     connect(&m_noteList, &NoteListPanel::newNoteTitled, &m_editor, &EditorPanel::focusEditor);
     connect(&m_noteList, &NoteListPanel::goToCategoryRequested, &m_categoryPanel,

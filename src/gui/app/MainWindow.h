@@ -149,7 +149,7 @@ private:
     CategoryPanel m_categoryPanel{m_session, m_categoryIcons, m_ui, *this, m_settings, m_runModal};
     NoteListPanel m_noteList{m_session, m_categoryIcons, m_ui};
     EditorPanel m_editor{*this, m_session, m_ui};
-    FileGridPanel m_fileGrid;
+    FileGridPanel m_fileGrid{m_session};
     PrivacyScreen m_privacy{*m_controls.pc1, m_editor, m_session, m_ui, *this};
     NoteCommands m_noteCommands{*this,      m_session,          m_ui,    m_editor, m_privacy,
                                 m_runModal, settingsFilePath(), m_opener};

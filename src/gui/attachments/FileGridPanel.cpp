@@ -1,6 +1,7 @@
 #include "FileGridPanel.h"
 
 #include "app/AppSettings.h"
+#include "app/Session.h"
 #include "app/WidgetBuilding.h"
 
 #include <QEvent>
@@ -26,7 +27,7 @@ constexpr int MinimumNameColumnWidth = 10;
 
 } // namespace
 
-FileGridPanel::FileGridPanel(QObject *parent) : QObject(parent)
+FileGridPanel::FileGridPanel(const Session &session, QObject *parent) : QObject(parent), m_session(session)
 {
     using namespace WidgetBuilding;
     TabFiles = named(new QWidget, "TabFiles");
@@ -41,13 +42,59 @@ FileGridPanel::FileGridPanel(QObject *parent) : QObject(parent)
     sgFiles->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     tightLayout(new QVBoxLayout(TabFiles), Gap)->addWidget(sgFiles);
     sgFiles->viewport()->installEventFilter(this);
+    sgFiles->horizontalHeader()->setSectionsClickable(true);
+    connect(sgFiles->horizontalHeader(), &QHeaderView::sectionClicked, this, &FileGridPanel::sortByColumn);
+    showSortColumn();
+}
+
+void FileGridPanel::showNote(int index)
+{
+    m_shownNote = index >= 0 && index < m_session.store().notes().count() ? index : -1;
+    fillRows();
+}
+
+void FileGridPanel::sortByColumn(int column)
+{
+    m_sort = m_sort.afterTitleClick(column);
+    showSortColumn();
+    fillRows();
+}
+
+void FileGridPanel::fillRows()
+{
+    const std::vector<FileGridRow> rows =
+        m_shownNote < 0
+            ? std::vector<FileGridRow>()
+            : FillFileGrid(LinkList::fromField(m_session.store().notes()[m_shownNote].Dateiliste), m_sort);
+    sgFiles->setRowCount(int(rows.size()));
+    for (int row = 0; row < int(rows.size()); ++row) {
+        const FileGridRow &link = rows[row];
+        const QString cells[] = {link.fileName, link.type, link.directory, link.date};
+        for (int column = 0; column < int(std::size(cells)); ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            // The path the row stands for, for the commands on it.
+            item->setData(Qt::UserRole, link.path);
+            sgFiles->setItem(row, column, item);
+        }
+    }
+}
+
+void FileGridPanel::showSortColumn()
+{
+    for (int column = 0; column < sgFiles->columnCount(); ++column) {
+        QTableWidgetItem *title = sgFiles->horizontalHeaderItem(column);
+        QFont font = title->font();
+        font.setBold(column == m_sort.column);
+        title->setFont(font);
+    }
 }
 
 void FileGridPanel::readSettings(const AppSettings &settings)
 {
     sgFiles->setColumnWidth(FileDirectory, settings.fileGridDirectoryWidth());
-    m_sortColumn = settings.fileSortColumn();
-    m_sortDown = settings.fileSortDown();
+    m_sort.column = std::clamp(settings.fileSortColumn(), 0, sgFiles->columnCount() - 1);
+    m_sort.down = settings.fileSortDown();
+    showSortColumn();
     m_gridHeight = settings.fileGridHeight();
 }
 
@@ -56,8 +103,8 @@ void FileGridPanel::writeSettings(AppSettings &settings) const
     // Values the grid does not use yet go back as they came.
     (void)settings.setFileGridDirectoryWidth(sgFiles->columnWidth(FileDirectory));
     (void)settings.setFileGridHeight(m_gridHeight);
-    (void)settings.setFileSortColumn(m_sortColumn);
-    (void)settings.setFileSortDown(m_sortDown);
+    (void)settings.setFileSortColumn(m_sort.column);
+    (void)settings.setFileSortDown(m_sort.down);
 }
 
 bool FileGridPanel::eventFilter(QObject *watched, QEvent *event)
