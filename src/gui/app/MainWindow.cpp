@@ -121,11 +121,6 @@ QString Tfrm_Main::settingsFilePath() const
     return m_settings.file().path();
 }
 
-void Tfrm_Main::showProgramNotice(const QString &text, const QString &key)
-{
-    ShowNotice(text, key, m_settings.file(), m_desktop);
-}
-
 void Tfrm_Main::refreshViewKeepingNote()
 {
     const int id = m_noteList.currentNoteId();
@@ -183,7 +178,7 @@ void Tfrm_Main::searchFor(const QString &title)
 
 void Tfrm_Main::showNotice(const QString &text, const QString &key)
 {
-    showProgramNotice(text, key);
+    ShowNotice(text, key, m_settings.file(), m_desktop);
 }
 
 void Tfrm_Main::minimizeWindow()

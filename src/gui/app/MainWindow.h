@@ -106,7 +106,6 @@ private:
     void showSearchHint();
     void connectFileCommands();
     QString settingsFilePath() const;
-    void showProgramNotice(const QString &text, const QString &key);
     void applyStartView(const QString &startView);
     void refreshViewKeepingNote();
     void writeSettings();

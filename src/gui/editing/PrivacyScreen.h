@@ -31,8 +31,6 @@ public:
     // The switches, to be put into the category panel and the editor's status row.
     QToolButton *privacySwitch() const { return bnPassword; }
     QCheckBox *noteSwitch() const { return cbSichtschutz; }
-    // Whether the screen covers a page now.
-    bool isCovering() const { return m_covering; }
     // Whether the screen is on for all private notes (`bnPassword` down).
     bool isOn() const { return m_on; }
 
