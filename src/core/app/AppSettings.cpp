@@ -1,9 +1,8 @@
 #include "AppSettings.h"
 
+#include "PresetList.h"
 #include "StartFileChoice.h"
 #include "store/StartViewRecord.h"
-
-#include <map>
 
 namespace {
 
@@ -327,26 +326,7 @@ QStringList AppSettings::storageList() const
 
 QStringList AppSettings::legacyFilters() const
 {
-    // The entries "Fil1" … "Fil<NrOf>" are looked up among the keys present instead of one by one,
-    // so a garbled count of two billion costs nothing.
-    const int count = m_file.readInt(FilterSection, FilterCountKey, 0);
-    std::map<int, QString> filters;
-    for (const QString &key : m_file.keys(FilterSection)) {
-        if (!key.startsWith(FilterEntryPrefix, Qt::CaseInsensitive))
-            continue;
-        const QString digits = key.mid(FilterEntryPrefix.size());
-        bool isNumber = false;
-        const int n = digits.toInt(&isNumber, 10);
-        if (!isNumber || n < 1 || n > count || digits != QString::number(n))
-            continue;
-        const QString filter = m_file.readString(FilterSection, key);
-        if (!filter.isEmpty())
-            filters.emplace(n, filter);
-    }
-    QStringList result;
-    for (const auto &entry : filters)
-        result.append(entry.second);
-    return result;
+    return ReadNumberedEntries(m_file, FilterSection, FilterCountKey, FilterEntryPrefix);
 }
 
 QString AppSettings::legacyPassword() const
