@@ -34,6 +34,22 @@ std::optional<ResubmissionEntry> ResubmissionEntry::fromField(QStringView field)
     return entry;
 }
 
+std::optional<ResubmissionEntry> ResubmissionEntry::withDate(QStringView field)
+{
+    std::optional<ResubmissionEntry> entry = fromField(field);
+    if (entry && !entry->date)
+        return std::nullopt;
+    return entry;
+}
+
+ResubmissionEntry ResubmissionEntry::scheduled(QDate date, bool toPaperBin)
+{
+    ResubmissionEntry entry;
+    entry.date = date;
+    entry.action = (toPaperBin ? ToPaperBin : PresentAgain).toString();
+    return entry;
+}
+
 QString ResubmissionEntry::toField() const
 {
     const QString dateText = date ? GermanDates::formatDate(*date) : QString();

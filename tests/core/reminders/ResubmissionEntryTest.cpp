@@ -1,17 +1,11 @@
 #include "reminders/ResubmissionEntry.h"
-#include "QStringPrinter.h"
+#include "StoredResubmission.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 const QDate Today(2024, 3, 15);
-
-// Stored fields are written with "|" for 0x02 here, so the table stays readable.
-QString stored(const char *text)
-{
-    return QString::fromUtf8(text).replace(u'|', QChar(0x02));
-}
 
 struct FieldCase
 {
