@@ -3,6 +3,7 @@
 #include "app/Result.h"
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
 #include <optional>
 
@@ -42,6 +43,13 @@ public:
 
     // File choosers; nullopt when cancelled.
     virtual std::optional<QString> openFileName(const FileRequest &request) = 0;
+    // Any number of existing files, in the order the chooser gives them. Where the seam can choose
+    // only one file, that one.
+    virtual std::optional<QStringList> openFileNames(const FileRequest &request)
+    {
+        const std::optional<QString> chosen = openFileName(request);
+        return chosen ? std::optional<QStringList>(QStringList{*chosen}) : std::nullopt;
+    }
     virtual std::optional<QString> saveFileName(const FileRequest &request) = 0;
     virtual std::optional<QString> directoryName(const FileRequest &request) = 0;
 

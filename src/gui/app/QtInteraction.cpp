@@ -162,6 +162,11 @@ std::optional<QString> QtInteraction::openFileName(const FileRequest &request)
     return chooseFile(Chooser::Open, request);
 }
 
+std::optional<QStringList> QtInteraction::openFileNames(const FileRequest &request)
+{
+    return chooseFiles(Chooser::OpenMany, request);
+}
+
 std::optional<QString> QtInteraction::saveFileName(const FileRequest &request)
 {
     return chooseFile(Chooser::Save, request);
@@ -174,6 +179,12 @@ std::optional<QString> QtInteraction::directoryName(const FileRequest &request)
 
 std::optional<QString> QtInteraction::chooseFile(Chooser chooser, const FileRequest &request)
 {
+    const std::optional<QStringList> chosen = chooseFiles(chooser, request);
+    return chosen ? std::optional<QString>(chosen->first()) : std::nullopt;
+}
+
+std::optional<QStringList> QtInteraction::chooseFiles(Chooser chooser, const FileRequest &request)
+{
     QFileDialog dialog(m_parent, captionOrTitle(request.caption));
     // Given as the dialog's directory argument, a missing directory's last part would be taken
     // for a file name to preselect.
@@ -183,6 +194,11 @@ std::optional<QString> QtInteraction::chooseFile(Chooser chooser, const FileRequ
     case Chooser::Open:
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        break;
+    case Chooser::OpenMany:
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setViewMode(QFileDialog::Detail);
         break;
     case Chooser::Save:
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -206,7 +222,7 @@ std::optional<QString> QtInteraction::chooseFile(Chooser chooser, const FileRequ
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty())
         return std::nullopt;
-    return chosen.first();
+    return chosen;
 }
 
 Qt::KeyboardModifiers QtInteraction::keyboardModifiers() const

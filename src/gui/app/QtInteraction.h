@@ -27,13 +27,15 @@ public:
     std::optional<QString> askPassword(const QString &label, const QString &fileName) override;
 
     std::optional<QString> openFileName(const FileRequest &request) override;
+    std::optional<QStringList> openFileNames(const FileRequest &request) override;
     std::optional<QString> saveFileName(const FileRequest &request) override;
     std::optional<QString> directoryName(const FileRequest &request) override;
 
     Qt::KeyboardModifiers keyboardModifiers() const override;
 
 private:
-    enum class Chooser { Open, Save, Directory };
+    enum class Chooser { Open, OpenMany, Save, Directory };
+    std::optional<QStringList> chooseFiles(Chooser chooser, const FileRequest &request);
     std::optional<QString> chooseFile(Chooser chooser, const FileRequest &request);
 
     QWidget *m_parent;
