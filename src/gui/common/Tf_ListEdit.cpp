@@ -63,6 +63,9 @@ Tf_ListEdit::Tf_ListEdit(SettingsFile &settings, QString section, const QString 
     QPushButton *bnNew = button(NewCaption, "bnNew");
     QPushButton *bnEdit = button(EditCaption, "bnEdit");
     QPushButton *bnDel = button(DeleteCaption, "bnDel");
+    // Enter means "Ok" wherever the focus is, also after an entry was added with a button.
+    for (QPushButton *command : {bnNew, bnEdit, bnDel})
+        command->setAutoDefault(false);
     connect(bnNew, &QPushButton::clicked, this, &Tf_ListEdit::bnNewClick);
     connect(bnEdit, &QPushButton::clicked, this, &Tf_ListEdit::bnEditClick);
     connect(bnDel, &QPushButton::clicked, this, &Tf_ListEdit::bnDelClick);
@@ -86,6 +89,8 @@ Tf_ListEdit::Tf_ListEdit(SettingsFile &settings, QString section, const QString 
     auto *rows = new QVBoxLayout(this);
     rows->addLayout(body);
     rows->addLayout(ButtonRow({bnOK, bnEsc}));
+    // Room for directory paths, and for the caption in the title bar.
+    resize(520, 300);
 }
 
 bool Tf_ListEdit::edit(SettingsFile &settings, const QString &section, const QString &caption,
