@@ -146,7 +146,7 @@ protected:
     void place(QWidget *categories, QWidget *noteList, QWidget *notePage = nullptr,
                QWidget *filePage = nullptr)
     {
-        frame.place(categories ? categories : new QWidget, noteList ? noteList : new QWidget,
+        frame.place(new QWidget, categories ? categories : new QWidget, noteList ? noteList : new QWidget,
                     notePage ? notePage : new QWidget, filePage ? filePage : new QWidget);
     }
 

@@ -21,6 +21,7 @@
 #include "views/NoteCommandEnabling.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -130,10 +131,11 @@ void Tfrm_Main::refreshViewKeepingNote()
 
 void Tfrm_Main::placePanels()
 {
-    m_controls.place(m_categoryPanel.widget(), m_noteList.widget(), m_editor.notePage(),
-                     m_fileGrid.filePage());
+    m_controls.place(m_fileTabStrip.panel(), m_categoryPanel.widget(), m_noteList.widget(),
+                     m_editor.notePage(), m_fileGrid.filePage());
     m_categoryPanel.addToButtonRow(m_privacy.privacySwitch());
     m_editor.addToStatusRow(m_privacy.noteSwitch());
+    m_editor.addToStatusRow(m_fileGrid.linkCountLabel());
     m_noteList.setInfoPanel(m_resultDisplay.widget());
     m_splitterHandleWidth = m_controls.Splitter2->handleWidth();
     m_controls.bnAutoSave->setChecked(m_fileCommands.autoSave());
@@ -294,6 +296,8 @@ void Tfrm_Main::connectCommands()
     m_paperBinCommands.bindMenu(m_menu);
     m_keywordCommand.bindMenu(m_menu);
     m_linkTools.bindMenu(m_menu);
+    m_menu.attach(Command::MNU_Report, m_fileLinks.printNoteEntry());
+    connect(&m_fileLinks, &FileLinkCommands::linksChanged, this, &Tfrm_Main::showCurrentNoteChanged);
     connect(&m_linkTools, &LinkToolCommands::lostLinksMarked, this, [this] {
         m_noteList.setShowOnlyMarked(true);
         m_categoryPanel.TVKatChange();
@@ -332,6 +336,9 @@ void Tfrm_Main::bindNoteListPopup()
     m_menu.attach(Command::KopiereNotiztextmitBeschreibung2, popup.bind(NoteListPopup::CopyTextWithTitle));
     connect(popup.bind(NoteListPopup::ChangeCreationDate), &QAction::triggered, &m_noteCommands,
             &NoteCommands::changeCreationDate);
+    popup.bind(NoteListPopup::OpenFile);
+    connect(&m_noteList, &NoteListPanel::popupOpening, this,
+            [this](int index) { m_fileLinks.AddMenuDoclist(index, *m_noteList.popListe().fileMenu()); });
 }
 
 void Tfrm_Main::FormCreate()
@@ -379,7 +386,8 @@ void Tfrm_Main::readSettings()
     m_fileGrid.readSettings(m_settings);
     m_clipboardCapture.readSettings(m_settings);
     m_pictureListWidth = m_settings.pictureListWidth();
-    m_fileTabs = m_settings.fileTabs();
+    m_fileTabStrip.readSettings(m_settings);
+    m_fileTabStrip.setDataDirectory(m_settings.dataDirectory(m_directories.defaultDataDir));
 }
 
 void Tfrm_Main::applySplitterPositions()
@@ -509,7 +517,7 @@ void Tfrm_Main::writeSettings()
     if (const int currentId = m_noteList.currentNoteId(); currentId >= 0)
         (void)m_settings.setLastNoteId(currentId);
     (void)m_settings.setLastFileName(m_settings.lastFileName(m_lastFileName));
-    (void)m_settings.setFileTabs(m_fileTabs);
+    m_fileTabStrip.writeSettings(m_settings);
 }
 
 void Tfrm_Main::mnu_ShowProgClick()

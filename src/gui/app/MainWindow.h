@@ -8,7 +8,9 @@
 #include "app/AppSettings.h"
 #include "app/Session.h"
 #include "attachments/FileGridPanel.h"
+#include "attachments/FileLinkCommands.h"
 #include "attachments/LinkToolCommands.h"
+#include "attachments/NotesFileTabStrip.h"
 #include "editing/ClipboardCapture.h"
 #include "editing/EditorPanel.h"
 #include "editing/NoteCommands.h"
@@ -120,10 +122,8 @@ private:
     // The read-me, or a message why it cannot be shown.
     void openReadMe(const QString &path);
 
-    // The settings of parts that have no panel yet (the picture page, the file tab strip): they go
-    // back as they came.
+    // The settings of parts that have no panel yet (the picture page): they go back as they came.
     int m_pictureListWidth = 0;
-    QString m_fileTabs;
 
     QtInteraction m_desktop{this};
     // Programs, documents and addresses are started on the desktop through these.
@@ -149,6 +149,7 @@ private:
     NoteListPanel m_noteList{m_session, m_categoryIcons, m_ui};
     EditorPanel m_editor{*this, m_session, m_ui};
     FileGridPanel m_fileGrid{m_session};
+    NotesFileTabStrip m_fileTabStrip{m_ui};
     PrivacyScreen m_privacy{*m_controls.pc1, m_editor, m_session, m_ui, *this};
     NoteCommands m_noteCommands{*this,      m_session,          m_ui,    m_editor, m_privacy,
                                 m_runModal, settingsFilePath(), m_opener};
@@ -164,6 +165,8 @@ private:
                                         m_categoryPanel, m_resultDisplay};
     KeywordCommand m_keywordCommand{m_session, m_settings.file(), m_ui, m_runModal, m_editor};
     LinkToolCommands m_linkTools{m_session, m_ui, *this};
+    FileLinkCommands m_fileLinks{m_fileGrid, m_session, m_settings, m_ui,
+                                 m_runModal, m_opener,  m_launcher, *this};
     // The filter named by the file's start view, applied once the loaded file is shown.
     QString m_pendingStartFilter;
     // The last file name as found at the start; loading and saving under a new name keep the

@@ -30,6 +30,8 @@ const QString CatchCaption = QStringLiteral("Einfangen");
 const QString CatchHint = QStringLiteral(" In Zwischenablage kopierten Text als Notiz einfangen |");
 const QString ZoomCaption = QStringLiteral("Größe");
 const QString ZoomHint = QStringLiteral(" Registerfenster vergrößern / verkleinern |");
+const QString InternetCaption = QStringLiteral("Internet");
+const QString InternetHint = QStringLiteral(" Internetverbindung herstellen |");
 const QString AutoSaveHint =
     QStringLiteral("Temporär Autospeichern einschalten (=rote Diskette) oder ausschalten |");
 
@@ -45,10 +47,10 @@ MainWindowLayout::MainWindowLayout(QMainWindow &window)
 {
     auto *central = new QWidget;
     central->setObjectName(QStringLiteral("centralPanel"));
-    QBoxLayout *column = tightLayout(new QVBoxLayout(central));
+    m_column = tightLayout(new QVBoxLayout(central));
 
     buildToolbar();
-    column->addWidget(pnFunc);
+    m_column->addWidget(pnFunc);
 
     Splitter1 = named(new QSplitter(Qt::Horizontal), "Splitter1");
     Splitter1->setChildrenCollapsible(false);
@@ -60,7 +62,7 @@ MainWindowLayout::MainWindowLayout(QMainWindow &window)
     pc1->addTab(TabBilder, PageBilder);
     Splitter2->addWidget(pc1);
     Splitter1->addWidget(Splitter2);
-    column->addWidget(Splitter1, 1);
+    m_column->addWidget(Splitter1, 1);
 
     window.setCentralWidget(central);
 }
@@ -110,6 +112,9 @@ void MainWindowLayout::buildToolbar()
                                    CatchHint, styleIcon(QStyle::SP_DialogApplyButton), 7);
     bnRegisterZoom = largeButton("bnRegisterZoom", Command::mnu_Zoom, ZoomCaption, ZoomHint,
                                  styleIcon(QStyle::SP_TitleBarMaxButton), 8);
+    bnInternet = largeButton("bnInternet", Command::Internetverbindungherstellen1, InternetCaption,
+                             InternetHint, styleIcon(QStyle::SP_DriveNetIcon), 9);
+    bnInternet->hide();
 
     // A red disk while automatic saving is on.
     QIcon autoSaveIcon(QStringLiteral(":/icons/document-save-16.png"));
@@ -127,9 +132,10 @@ void MainWindowLayout::buildToolbar()
     rightEnd->addWidget(bnAutoSave);
 }
 
-void MainWindowLayout::place(QWidget *categoryPanel, QWidget *noteListPanel, QWidget *notePage,
-                             QWidget *filePage)
+void MainWindowLayout::place(QWidget *fileTabStrip, QWidget *categoryPanel, QWidget *noteListPanel,
+                             QWidget *notePage, QWidget *filePage)
 {
+    m_column->insertWidget(m_column->indexOf(pnFunc) + 1, fileTabStrip);
     Splitter1->insertWidget(0, categoryPanel);
     Splitter2->insertWidget(0, noteListPanel);
     pc1->insertTab(0, notePage, PageNotiz);

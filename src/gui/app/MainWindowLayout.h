@@ -7,6 +7,7 @@
 
 class QFrame;
 class QMainWindow;
+class QBoxLayout;
 class QSplitter;
 class QTabWidget;
 class QToolButton;
@@ -30,6 +31,8 @@ struct MainWindowLayout
     QToolButton *bnFilter;
     QToolButton *bnCatchClipboard;
     QToolButton *bnRegisterZoom;
+    // Not in the default toolbar: shown once the user puts it there.
+    QToolButton *bnInternet;
     // Which command each toolbar button runs.
     std::vector<std::pair<Command, QToolButton *>> toolbarCommands;
 
@@ -40,8 +43,12 @@ struct MainWindowLayout
 
     // Puts the panels into the frame: the category panel and the note list into the splitters, the
     // note and file pages before the picture page.
-    void place(QWidget *categoryPanel, QWidget *noteListPanel, QWidget *notePage, QWidget *filePage);
+    void place(QWidget *fileTabStrip, QWidget *categoryPanel, QWidget *noteListPanel, QWidget *notePage,
+               QWidget *filePage);
 
 private:
     void buildToolbar();
+
+    // The window's rows from the toolbar down.
+    QBoxLayout *m_column;
 };

@@ -3,7 +3,9 @@
 #include "store/NotesFileFormat.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +40,14 @@ TEST(FileGridPanel, ListsTheShownNotesLinksInTheOrderTheTitlesChoose)
     EXPECT_EQ(rowsOf(*grid), (QStringList{"a.pdf|.pdf|/home/|01.01.2020",
                                           "b.TXT|.txt|/home/briefe/|02.03.2024", "ohne||/tmp/|05.05.2025"}));
     EXPECT_TRUE(grid->horizontalHeaderItem(0)->font().bold());
+    // The first row is selected: its file is gone, so it has no size. The note page counts the links.
+    const auto label = [&panel](const char *name) {
+        return panel.filePage()->findChild<QLabel *>(QString::fromLatin1(name))->text();
+    };
+    EXPECT_EQ(label("lbFileCount"), QStringLiteral("( Datei: 1 von 3 )"));
+    EXPECT_EQ(label("lbFileStatusInfo"), QStringLiteral(" Datei nicht gefunden! "));
+    EXPECT_EQ(label("lbFileSize"), QString());
+    EXPECT_EQ(panel.linkCountLabel()->text(), QStringLiteral("3 Datei(en)"));
 
     // The date title sorts by date, a second click the other way round; its title turns bold.
     emit grid->horizontalHeader()->sectionClicked(3);
@@ -49,6 +59,9 @@ TEST(FileGridPanel, ListsTheShownNotesLinksInTheOrderTheTitlesChoose)
 
     panel.showNote(-1);
     EXPECT_EQ(grid->rowCount(), 0);
+    EXPECT_EQ(label("lbFileCount"), QStringLiteral("( Dateien: 0 )"));
+    EXPECT_TRUE(panel.linkCountLabel()->isHidden());
+    EXPECT_FALSE(panel.buttons().edit->isEnabled());
 }
 
 } // namespace
