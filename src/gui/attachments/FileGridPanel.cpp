@@ -1,6 +1,6 @@
 #include "FileGridPanel.h"
 
-#include "FileGridDelegate.h"
+#include "LinkRowDelegate.h"
 #include "app/AppSettings.h"
 #include "app/Session.h"
 #include "app/WidgetBuilding.h"
@@ -38,7 +38,7 @@ FileGridPanel::FileGridPanel(const Session &session, QObject *parent) : QObject(
     sgFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sgFiles->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sgFiles->setContextMenuPolicy(Qt::CustomContextMenu);
-    sgFiles->setItemDelegate(new FileGridDelegate(sgFiles));
+    sgFiles->setItemDelegate(new LinkRowDelegate(sgFiles));
     sgFiles->verticalHeader()->hide();
     sgFiles->verticalHeader()->setDefaultSectionSize(FileRowHeight);
     sgFiles->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

@@ -1,4 +1,4 @@
-#include "FileGridDelegate.h"
+#include "LinkRowDelegate.h"
 
 #include "app/WindowUtilities.h"
 #include "attachments/FileGrid.h"
@@ -12,7 +12,7 @@ constexpr int TextIndent = 2;
 
 } // namespace
 
-void FileGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+void LinkRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                              const QModelIndex &index) const
 {
     painter->save();
