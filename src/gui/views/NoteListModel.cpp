@@ -108,7 +108,7 @@ NoteListModel::RowFacts NoteListModel::rowFacts(int row) const
     if (IsPrivate(note))
         facts.privacyIcon = m_store.hasPassword() ? PrivacyWithPassword : PrivacyWithoutPassword;
     facts.resubmissionView = m_resubmissionView;
-    const std::optional<ResubmissionEntry> resubmission = ResubmissionEntry::fromField(note.Automation);
+    const std::optional<ResubmissionEntry> resubmission = ResubmissionEntry::withDate(note.Automation);
     facts.hasResubmission = resubmission.has_value();
     if (resubmission) {
         facts.resubmissionIcon = resubmission->presentsAgain() ? PresentAgain : MoveToPaperBin;
