@@ -46,6 +46,9 @@ constexpr Key<int> SaveScann{Optionen, QLatin1StringView("SaveScann"), 1};
 constexpr Key<int> CompressValue{Optionen, QLatin1StringView("CompressValue"), 30};
 constexpr TextKey Ablageverzeichnis{Optionen, QLatin1StringView("Ablageverzeichnis"), {}};
 
+constexpr TextKey StdView{QLatin1StringView("optPictures"), QLatin1StringView("StdView"),
+                          QLatin1StringView("Ganze Seite")};
+
 constexpr TextKey Datenverzeichnis{Options, QLatin1StringView("Datenverzeichnis"), {}};
 constexpr TextKey LastOption{Options, QLatin1StringView("LastOption"), QLatin1StringView("Allgemein")};
 constexpr Key<bool> ShowFileHeader{Options, QLatin1StringView("ShowFileHeader"), false};
@@ -193,6 +196,8 @@ int AppSettings::lastFilter() const { return read(m_file, LastFilter); }
 Status AppSettings::setLastFilter(int index) { return write(m_file, LastFilter, index); }
 QString AppSettings::lastScanName() const { return read(m_file, LastScanName); }
 Status AppSettings::setLastScanName(const QString &name) { return write(m_file, LastScanName, name); }
+QString AppSettings::pictureStandardView() const { return read(m_file, StdView); }
+Status AppSettings::setPictureStandardView(const QString &zoom) { return write(m_file, StdView, zoom); }
 int AppSettings::scanFormat() const { return read(m_file, SaveScann); }
 Status AppSettings::setScanFormat(int format) { return write(m_file, SaveScann, format); }
 int AppSettings::compressValue() const { return read(m_file, CompressValue); }

@@ -73,6 +73,10 @@ public:
     QString storageDirectory() const;
     Status setStorageDirectory(const QString &directory);
 
+    // [optPictures] StdView: the picture viewer's zoom for a picture shown the first time.
+    QString pictureStandardView() const;
+    Status setPictureStandardView(const QString &zoom);
+
     // [Options]
     // The start directory of the file dialogs; each use has its own default.
     QString dataDirectory(const QString &defaultDirectory) const;
