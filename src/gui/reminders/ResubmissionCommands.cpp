@@ -75,6 +75,7 @@ void ResubmissionCommands::mnu_UndoWVClick()
         return;
     }
     // The note leaves the list; the list keeps its row, or stands on the last one when that is gone.
+    // The row mapping is its own inverse: a position's row is found like a row's position.
     const int row = store.RowToPosition(position);
     view.removeAt(position);
     const int rowAfter = std::min(row, view.count() - 1);
