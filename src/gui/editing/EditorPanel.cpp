@@ -1,9 +1,9 @@
 #include "EditorPanel.h"
 
-#include "ElidedLabel.h"
+#include "common/ElidedLabel.h"
 #include "Interaction.h"
 #include "NoteTextEditor.h"
-#include "WrappingLayout.h"
+#include "common/WrappingLayout.h"
 #include "app/AppSettings.h"
 #include "app/Session.h"
 #include "app/WidgetBuilding.h"

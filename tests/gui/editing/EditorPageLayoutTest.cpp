@@ -1,5 +1,5 @@
 #include "EditingRig.h"
-#include "editing/ElidedLabel.h"
+#include "common/ElidedLabel.h"
 
 #include <QCheckBox>
 #include <QFrame>
