@@ -88,15 +88,8 @@ Status NoteFileLinks::relink(const QString &oldPath, const QString &newPath, boo
     if (link == list.links.end() || newPath.isEmpty() || newPath == oldPath)
         return {};
     if (moveFile) {
-        if (!somethingAt(oldPath))
-            return Status::failure(
-                AttachmentTexts::moveFailed(oldPath, newPath, fileErrorReason(ENOENT, oldPath)));
-        // Moving over another file would destroy it, and the old link would point nowhere.
-        if (somethingAt(newPath))
-            return Status::failure(
-                AttachmentTexts::moveFailed(oldPath, newPath, AttachmentTexts::TargetExists));
-        if (Status moved = MoveFileTo(oldPath, newPath); !moved)
-            return Status::failure(AttachmentTexts::moveFailed(oldPath, newPath, moved.error()));
+        if (Status moved = MoveLinkedFile(oldPath, newPath); !moved)
+            return moved;
     }
     link->path = newPath;
     store(list);
@@ -130,12 +123,24 @@ Status NoteFileLinks::deleteFiles(const QStringList &rowPaths, const FileDispose
     return Status::failure(AttachmentTexts::deleteFailed(failures.join(u'\r')));
 }
 
-QStringList FileLinkDirectories(const NoteCollection &notes)
+Status MoveLinkedFile(const QString &oldPath, const QString &newPath)
+{
+    if (!somethingAt(oldPath))
+        return Status::failure(AttachmentTexts::moveFailed(oldPath, newPath, fileErrorReason(ENOENT, oldPath)));
+    // Moving over another file would destroy it, and the old link would point nowhere.
+    if (somethingAt(newPath))
+        return Status::failure(AttachmentTexts::moveFailed(oldPath, newPath, AttachmentTexts::TargetExists));
+    if (Status moved = MoveFileTo(oldPath, newPath); !moved)
+        return Status::failure(AttachmentTexts::moveFailed(oldPath, newPath, moved.error()));
+    return {};
+}
+
+QStringList LinkDirectories(const NoteCollection &notes, QString TNotiz::*field)
 {
     QStringList directories;
     QSet<QString> seen;
     for (const TNotiz &note : notes) {
-        for (const LinkEntry &link : LinkList::fromField(note.Dateiliste).links) {
+        for (const LinkEntry &link : LinkList::fromField(note.*field).links) {
             const QString directory = LinkDirectory(link.path);
             if (!directory.isEmpty() && !seen.contains(directory)) {
                 seen.insert(directory);

@@ -46,6 +46,11 @@ private:
     int m_index;
 };
 
-// Every distinct directory (with its final slash) of the file links of all notes, in the order of
-// first appearance: the choice of directories when a link is re-pointed.
-QStringList FileLinkDirectories(const NoteCollection &notes);
+// Moves a linked file to the link's new path (missing directories are created). Nothing is moved
+// over another file; the failure names the file and the reason.
+Status MoveLinkedFile(const QString &oldPath, const QString &newPath);
+
+// Every distinct directory (with its final slash) of the links in one link field (`Dateiliste` or
+// `PicturePath`) of all notes, in the order of first appearance: the choice of directories when a
+// link is re-pointed.
+QStringList LinkDirectories(const NoteCollection &notes, QString TNotiz::*field);

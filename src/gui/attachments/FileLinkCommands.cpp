@@ -137,7 +137,8 @@ void FileLinkCommands::bnEditFileClick()
     const QString path = m_page.currentPath();
     if (path.isEmpty())
         return;
-    Tf_Rename dialog(path, FileLinkDirectories(m_session.store().notes()), m_ui, &m_window.dialogParent());
+    Tf_Rename dialog(path, LinkDirectories(m_session.store().notes(), &TNotiz::Dateiliste), m_ui,
+                     &m_window.dialogParent());
     if (m_runModal(dialog) != QDialog::Accepted || dialog.newPath().isEmpty())
         return;
     const Status relinked = NoteFileLinks(m_session.store(), m_page.shownNote())

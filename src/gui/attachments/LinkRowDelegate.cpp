@@ -13,7 +13,7 @@ constexpr int TextIndent = 2;
 } // namespace
 
 void LinkRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                             const QModelIndex &index) const
+                            const QModelIndex &index) const
 {
     painter->save();
     painter->fillRect(option.rect, option.state & QStyle::State_Selected

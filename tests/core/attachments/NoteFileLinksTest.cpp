@@ -174,7 +174,7 @@ TEST(NoteFileLinksTest, DirectoriesOfAllFileLinksInOrderOfFirstAppearance)
     rig.note("/b/1^|/a/2^|/b/3^");
     rig.note("/c/4^", "/bilder/5.jpg");
     rig.note("/a/6^|ohne");
-    EXPECT_EQ(FileLinkDirectories(rig.store.notes()), QStringList({"/b/", "/a/", "/c/"}));
+    EXPECT_EQ(LinkDirectories(rig.store.notes(), &TNotiz::Dateiliste), QStringList({"/b/", "/a/", "/c/"}));
 }
 
 } // namespace
