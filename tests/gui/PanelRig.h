@@ -146,8 +146,10 @@ protected:
     void place(QWidget *categories, QWidget *noteList, QWidget *notePage = nullptr,
                QWidget *filePage = nullptr)
     {
+        auto *picturePage = new QWidget;
+        picturePage->setObjectName(QStringLiteral("TabBilder"));
         frame.place(new QWidget, categories ? categories : new QWidget, noteList ? noteList : new QWidget,
-                    notePage ? notePage : new QWidget, filePage ? filePage : new QWidget);
+                    notePage ? notePage : new QWidget, filePage ? filePage : new QWidget, picturePage);
     }
 
     // The tree and the note list in the frame, the list telling the status bar what to show and

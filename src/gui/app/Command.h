@@ -100,14 +100,9 @@ inline constexpr Command ComingCommands[] = {
     Command::mnu_PrintActNote,
     Command::MNU_Export,
     Command::MNU_Import,
-    Command::NeueKurznotiz1,
-    Command::Wiedervorlage1,
-    Command::AufWindowsDesktoplegen1,
     Command::mnuMain_SendEMail,
     Command::Smbolleisten1,
-    Command::mnu_EditIcons,
     Command::Options,
-    Command::NeuesMemo1,
     Command::trayFavoritesFromFile,
 };
 

@@ -2,6 +2,7 @@
 
 #include "BuiltInIcons.h"
 #include "Hints.h"
+#include "IconEditorCommand.h"
 #include "IconStrip.h"
 #include "NoticeDialog.h"
 #include "Texts.h"
@@ -18,13 +19,14 @@
 #include "output/DesktopTexts.h"
 #include "output/HelpPages.h"
 #include "output/WebButton.h"
+#include "reminders/ResubmissionTexts.h"
 #include "views/NoteCommandEnabling.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -95,11 +97,15 @@ void Tfrm_Main::connectFileCommands()
     connect(&m_fileCommands, &FileCommands::aboutToSave, &m_categoryPanel,
             &CategoryPanel::SaveExpandedCategories);
     connect(&m_fileCommands, &FileCommands::startViewRequested, this, &Tfrm_Main::applyStartView);
+    connect(&m_fileCommands, &FileCommands::aboutToSave, &m_memos, &MemoBoard::storeInFile);
     connect(&m_fileCommands, &FileCommands::fileLoaded, this, [this] {
         m_categoryPanel.showLoadedFile();
         m_privacy.fileLoaded();
         if (const QString filter = std::exchange(m_pendingStartFilter, QString()); !filter.isEmpty())
             m_filterCommands.applyStartFilter(filter);
+        // The memos come back before the resubmissions are looked at, as they always have.
+        m_memos.reopenFromFile();
+        m_resubmissions.runChecksAfterLoading();
     });
     connect(&m_fileCommands, &FileCommands::fileClosed, this, [this] {
         m_resultDisplay.end();
@@ -132,7 +138,7 @@ void Tfrm_Main::refreshViewKeepingNote()
 void Tfrm_Main::placePanels()
 {
     m_controls.place(m_fileTabStrip.panel(), m_categoryPanel.widget(), m_noteList.widget(),
-                     m_editor.notePage(), m_fileGrid.filePage());
+                     m_editor.notePage(), m_fileGrid.filePage(), m_pictures.picturePage());
     m_categoryPanel.addToButtonRow(m_privacy.privacySwitch());
     m_editor.addToStatusRow(m_privacy.noteSwitch());
     m_editor.addToStatusRow(m_fileGrid.linkCountLabel());
@@ -260,6 +266,7 @@ void Tfrm_Main::connectCommands()
     connect(&m_noteList, &NoteListPanel::currentNoteShown, &m_editor, &EditorPanel::showNote);
     connect(&m_noteList, &NoteListPanel::currentNoteShown, &m_privacy, &PrivacyScreen::showNote);
     connect(&m_noteList, &NoteListPanel::currentNoteShown, &m_fileGrid, &FileGridPanel::showNote);
+    connect(&m_noteList, &NoteListPanel::currentNoteShown, &m_pictures, &PicturePanel::showNote);
     connect(&m_noteList, &NoteListPanel::newNoteRequested, &m_noteCommands, &NoteCommands::newNote);
     connect(&m_noteList, &NoteListPanel::newNoteTitled, &m_editor, &EditorPanel::focusEditor);
     connect(&m_noteList, &NoteListPanel::goToCategoryRequested, &m_categoryPanel,
@@ -296,8 +303,17 @@ void Tfrm_Main::connectCommands()
     m_paperBinCommands.bindMenu(m_menu);
     m_keywordCommand.bindMenu(m_menu);
     m_linkTools.bindMenu(m_menu);
+    connectMemos();
+    connectResubmissions();
     m_menu.attach(Command::MNU_Report, m_fileLinks.printNoteEntry());
     connect(&m_fileLinks, &FileLinkCommands::linksChanged, this, &Tfrm_Main::showCurrentNoteChanged);
+    connect(&m_pictureCommands, &PictureCommands::linksChanged, this, [this] {
+        // The note page counts the pictures too.
+        m_fileGrid.CheckFiles();
+        showCurrentNoteChanged();
+    });
+    m_menu.bind(Command::mnu_EditIcons, this,
+                [this] { StartIconEditor(m_settings, m_directories, m_ui, m_opener); });
     connect(&m_linkTools, &LinkToolCommands::lostLinksMarked, this, [this] {
         m_noteList.setShowOnlyMarked(true);
         m_categoryPanel.TVKatChange();
@@ -377,6 +393,39 @@ void Tfrm_Main::showSearchHint()
     m_noteList.setSearchHint(SearchHint.arg(m_session.store().sortField()));
 }
 
+void Tfrm_Main::connectMemos()
+{
+    m_memos.bindMenu(m_menu);
+    connect(&m_editor, &EditorPanel::noteTextChanged, &m_memos, &MemoBoard::noteTextChanged);
+    connect(&m_memos, &MemoBoard::memoTextChanged, this, [this](int index) {
+        if (m_editor.shownNote() == index)
+            m_editor.showNote(index);
+        showCurrentNoteChanged();
+    });
+    connect(&m_memos, &MemoBoard::saveRequested, m_menu.action(Command::mnu_Speichern), &QAction::trigger);
+    connect(&m_memos, &MemoBoard::noteDeleted, this, [this] {
+        m_paperBinCommands.updateUndoEntry();
+        m_categoryPanel.TVKatChange();
+    });
+    connect(&m_memos, &MemoBoard::categoriesChanged, &m_categoryPanel, &CategoryPanel::RebuildCategoryTree);
+    connect(&m_memos, &MemoBoard::categoryRequested, this,
+            [this](const QString &path) { m_categoryPanel.SetStartView(QStringLiteral("/K:") + path); });
+    connect(&m_memos, &MemoBoard::noteAdded, this, &Tfrm_Main::showAddedNote);
+    connect(&m_memos, &MemoBoard::noteCommandsChanged, this, &Tfrm_Main::refreshNoteCommands);
+}
+
+void Tfrm_Main::connectResubmissions()
+{
+    m_resubmissions.bindMenu(m_menu);
+    connect(&m_resubmissions, &ResubmissionCommands::resubmissionDateShown, m_statusBar,
+            &StatusBar::showResubmissionDate);
+    connect(&m_resubmissions, &ResubmissionCommands::newResubmissionsFound, this, [this](int count) {
+        // A window kept in the tray would keep the news to itself.
+        if (!isVisible() && QSystemTrayIcon::supportsMessages())
+            m_trayIcon->showMessage(ResubmissionTexts::TrayCaption, ResubmissionTexts::trayMessage(count));
+    });
+}
+
 void Tfrm_Main::readSettings()
 {
     // Each panel reads its own keys; the window keeps those of parts that have no panel yet.
@@ -385,7 +434,7 @@ void Tfrm_Main::readSettings()
     m_editor.readSettings(m_settings);
     m_fileGrid.readSettings(m_settings);
     m_clipboardCapture.readSettings(m_settings);
-    m_pictureListWidth = m_settings.pictureListWidth();
+    m_pictures.readSettings(m_settings);
     m_fileTabStrip.readSettings(m_settings);
     m_fileTabStrip.setDataDirectory(m_settings.dataDirectory(m_directories.defaultDataDir));
 }
@@ -438,6 +487,8 @@ void Tfrm_Main::applyNoteListHeight()
 
 void Tfrm_Main::timer1Timer()
 {
+    // A new day brings its resubmissions also to a window that waits in the tray.
+    m_resubmissions.checkDateChange();
     if (!isVisible())
         return;
     timer1->stop();
@@ -510,7 +561,7 @@ void Tfrm_Main::writeSettings()
     m_clipboardCapture.writeSettings(m_settings);
     // A failed write shows once, at the transaction's end.
     (void)m_fileCommands.reopenList().save(m_settings);
-    (void)m_settings.setPictureListWidth(m_pictureListWidth);
+    m_pictures.writeSettings(m_settings);
     (void)m_settings.setCategoryPanelWidth(m_categoryPanel.widget()->width());
     (void)m_settings.setListPanelWidth(m_noteList.widget()->width());
     // [Start] LastAdrID names the current note, when the list has one.

@@ -11,12 +11,17 @@
 #include "attachments/FileLinkCommands.h"
 #include "attachments/LinkToolCommands.h"
 #include "attachments/NotesFileTabStrip.h"
+#include "attachments/PictureCommands.h"
+#include "attachments/PicturePanel.h"
 #include "editing/ClipboardCapture.h"
 #include "editing/EditorPanel.h"
 #include "editing/NoteCommands.h"
 #include "editing/PrivacyScreen.h"
+#include "memos/MemoBoard.h"
 #include "output/DesktopOpener.h"
 #include "output/SystemProcessLauncher.h"
+#include "reminders/ResubmissionBanner.h"
+#include "reminders/ResubmissionCommands.h"
 #include "store/FileCommands.h"
 #include "store/FileCommandsBinding.h"
 #include "store/PasswordProtection.h"
@@ -107,6 +112,8 @@ private:
     void showCurrentNoteChanged();
     void showSearchHint();
     void connectFileCommands();
+    void connectMemos();
+    void connectResubmissions();
     QString settingsFilePath() const;
     void applyStartView(const QString &startView);
     void refreshViewKeepingNote();
@@ -121,9 +128,6 @@ private:
     void openHelpPage(const QString &page);
     // The read-me, or a message why it cannot be shown.
     void openReadMe(const QString &path);
-
-    // The settings of parts that have no panel yet (the picture page): they go back as they came.
-    int m_pictureListWidth = 0;
 
     QtInteraction m_desktop{this};
     // Programs, documents and addresses are started on the desktop through these.
@@ -150,6 +154,7 @@ private:
     EditorPanel m_editor{*this, m_session, m_ui};
     FileGridPanel m_fileGrid{m_session};
     NotesFileTabStrip m_fileTabStrip{m_ui};
+    PicturePanel m_pictures{m_session};
     PrivacyScreen m_privacy{*m_controls.pc1, m_editor, m_session, m_ui, *this};
     NoteCommands m_noteCommands{*this,      m_session,          m_ui,    m_editor, m_privacy,
                                 m_runModal, settingsFilePath(), m_opener};
@@ -163,10 +168,15 @@ private:
                                     m_noteList, m_categoryPanel, m_resultDisplay};
     PaperBinCommands m_paperBinCommands{m_session,       m_ui,           m_runModal, *this, m_noteList,
                                         m_categoryPanel, m_resultDisplay};
+    MemoBoard m_memos{m_session, m_ui, m_paperBinCommands.paperBin()};
+    ResubmissionBanner m_resubmissionBanner{*m_noteList.widget(), *this};
+    ResubmissionCommands m_resubmissions{m_session,  m_runModal,      *this,
+                                         m_noteList, m_categoryPanel, m_resubmissionBanner};
     KeywordCommand m_keywordCommand{m_session, m_settings.file(), m_ui, m_runModal, m_editor};
     LinkToolCommands m_linkTools{m_session, m_ui, *this};
     FileLinkCommands m_fileLinks{m_fileGrid, m_session, m_settings, m_ui,
                                  m_runModal, m_opener,  m_launcher, *this};
+    PictureCommands m_pictureCommands{m_pictures, m_session, m_settings, m_ui, m_runModal, m_opener, *this};
     // The filter named by the file's start view, applied once the loaded file is shown.
     QString m_pendingStartFilter;
     // The last file name as found at the start; loading and saving under a new name keep the

@@ -30,6 +30,12 @@ const QString CatchCaption = QStringLiteral("Einfangen");
 const QString CatchHint = QStringLiteral(" In Zwischenablage kopierten Text als Notiz einfangen |");
 const QString ZoomCaption = QStringLiteral("Größe");
 const QString ZoomHint = QStringLiteral(" Registerfenster vergrößern / verkleinern |");
+const QString ResubmissionCaption = QStringLiteral("W.-Vorlg.");
+const QString ResubmissionHint = QStringLiteral(" Wiedervorlage |");
+const QString MemoCaption = QStringLiteral("Memo");
+const QString MemoHint = QStringLiteral(" Notiz als \"Haftie\" auf den Desktop legen |");
+const QString ShortNoteCaption = QStringLiteral("Kurznotiz");
+const QString ShortNoteHint = QStringLiteral(" Neue Kurznotiz erstellen |");
 const QString InternetCaption = QStringLiteral("Internet");
 const QString InternetHint = QStringLiteral(" Internetverbindung herstellen |");
 const QString AutoSaveHint =
@@ -57,9 +63,6 @@ MainWindowLayout::MainWindowLayout(QMainWindow &window)
     Splitter2 = named(new QSplitter(Qt::Horizontal), "Splitter2");
     Splitter2->setChildrenCollapsible(false);
     pc1 = named(new QTabWidget, "pc1");
-    // The picture page is still empty.
-    TabBilder = named(new QWidget, "TabBilder");
-    pc1->addTab(TabBilder, PageBilder);
     Splitter2->addWidget(pc1);
     Splitter1->addWidget(Splitter2);
     m_column->addWidget(Splitter1, 1);
@@ -133,13 +136,14 @@ void MainWindowLayout::buildToolbar()
 }
 
 void MainWindowLayout::place(QWidget *fileTabStrip, QWidget *categoryPanel, QWidget *noteListPanel,
-                             QWidget *notePage, QWidget *filePage)
+                             QWidget *notePage, QWidget *filePage, QWidget *picturePage)
 {
     m_column->insertWidget(m_column->indexOf(pnFunc) + 1, fileTabStrip);
     Splitter1->insertWidget(0, categoryPanel);
     Splitter2->insertWidget(0, noteListPanel);
     pc1->insertTab(0, notePage, PageNotiz);
     pc1->insertTab(1, filePage, PageDateien);
+    pc1->insertTab(2, picturePage, PageBilder);
     pc1->setCurrentIndex(0);
     // A wider window gives its room to the pages; the two lists keep their widths.
     Splitter1->setStretchFactor(0, 0);

@@ -31,7 +31,10 @@ struct MainWindowLayout
     QToolButton *bnFilter;
     QToolButton *bnCatchClipboard;
     QToolButton *bnRegisterZoom;
-    // Not in the default toolbar: shown once the user puts it there.
+    QToolButton *bnWV;
+    QToolButton *bnHaftie;
+    // Not in the default toolbar: shown once the user puts them there.
+    QToolButton *bnShortNote;
     QToolButton *bnInternet;
     // Which command each toolbar button runs.
     std::vector<std::pair<Command, QToolButton *>> toolbarCommands;
@@ -39,12 +42,11 @@ struct MainWindowLayout
     QSplitter *Splitter1; // category panel | the rest
     QSplitter *Splitter2; // note list panel | page control
     QTabWidget *pc1;
-    QWidget *TabBilder;
 
     // Puts the panels into the frame: the category panel and the note list into the splitters, the
     // note and file pages before the picture page.
     void place(QWidget *fileTabStrip, QWidget *categoryPanel, QWidget *noteListPanel, QWidget *notePage,
-               QWidget *filePage);
+               QWidget *filePage, QWidget *picturePage);
 
 private:
     void buildToolbar();

@@ -7,6 +7,7 @@
 #include "views/StatusPanelTexts.h"
 
 #include <QBoxLayout>
+#include <QIcon>
 #include <QLabel>
 
 namespace {
@@ -15,6 +16,8 @@ const QString RecordCountHint = QStringLiteral("Anzahl der Datensätze |");
 const QString MarkedCountHint = QStringLiteral("Anzahl der markierten Datensätze |");
 const QString SelectionHint = QStringLiteral("Kategorie der aktuellen Notiz |");
 const QString NoResubmission = QStringLiteral("(ohne)");
+// The calendar of the note list's resubmission mark.
+const QString ResubmissionIcon = QStringLiteral(":/icons/category/67.png");
 
 const QColor MarkedCountColour = Qt::black;
 const QColor NoneMarkedColour = Qt::gray;
@@ -41,8 +44,12 @@ StatusBar::StatusBar(const Session &session, QWidget *parent)
     pnWV->setObjectName(QStringLiteral("pnWV"));
     pnWV->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     wvInfo->setObjectName(QStringLiteral("wvInfo"));
+    auto *Image2 = new QLabel;
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setPixmap(QIcon(ResubmissionIcon).pixmap(16, 16));
     auto *wvLayout = new QHBoxLayout(pnWV);
     wvLayout->setContentsMargins(1, 1, 1, 1);
+    wvLayout->addWidget(Image2);
     wvLayout->addWidget(wvInfo);
     pnWV->setMinimumWidth(90);
     // A category or title is shown as it is, never read as markup.
@@ -62,6 +69,11 @@ void StatusBar::showNoteListState(const QString &recordText, const QString &sele
 {
     IDText->setText(recordText);
     pnAuswahl->setText(selectionText);
+}
+
+void StatusBar::showResubmissionDate(const QString &text)
+{
+    wvInfo->setText(text);
 }
 
 void StatusBar::showMarkedCount(int count)

@@ -21,6 +21,8 @@ public:
     void showNoteListState(const QString &recordText, const QString &selectionText);
     // The number of marked notes in the view; nothing shown for none (`clearMarkedCount`).
     void showMarkedCount(int count);
+    // `wvInfo`: the current note's resubmission date, "(ohne)" for none.
+    void showResubmissionDate(const QString &text);
     void clearMarkedCount();
 
 private:
