@@ -115,8 +115,16 @@ void MainWindowLayout::buildToolbar()
                                    CatchHint, styleIcon(QStyle::SP_DialogApplyButton), 7);
     bnRegisterZoom = largeButton("bnRegisterZoom", Command::mnu_Zoom, ZoomCaption, ZoomHint,
                                  styleIcon(QStyle::SP_TitleBarMaxButton), 8);
+    bnWV = largeButton("bnWV", Command::Wiedervorlage1, ResubmissionCaption, ResubmissionHint,
+                       QIcon(QStringLiteral(":/icons/category/67.png")), 9);
+    bnHaftie = largeButton("bnHaftie", Command::AufWindowsDesktoplegen1, MemoCaption, MemoHint,
+                           styleIcon(QStyle::SP_FileDialogInfoView), 10);
+    // Not in the default toolbar: shown once the user puts them there.
+    bnShortNote = largeButton("bnShortNote", Command::NeueKurznotiz1, ShortNoteCaption, ShortNoteHint,
+                              styleIcon(QStyle::SP_FileDialogNewFolder), 11);
+    bnShortNote->hide();
     bnInternet = largeButton("bnInternet", Command::Internetverbindungherstellen1, InternetCaption,
-                             InternetHint, styleIcon(QStyle::SP_DriveNetIcon), 9);
+                             InternetHint, styleIcon(QStyle::SP_DriveNetIcon), 11);
     bnInternet->hide();
 
     // A red disk while automatic saving is on.
