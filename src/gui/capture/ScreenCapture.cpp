@@ -106,8 +106,7 @@ void ScreenCapture::save(const QImage &picture)
             continue;
         }
         m_lastFormat = choice.format;
-        LinkCapturedPicture(store, m_noteIndex, *target);
-        emit pictureSaved(m_noteIndex, *target);
+        emit pictureSaved(m_noteIndex, LinkCapturedPicture(store, m_noteIndex, *target));
         return;
     }
 }

@@ -40,9 +40,10 @@ public:
     bool isCapturing() const { return m_capturing; }
 
 signals:
-    // The capture was saved at `path` and linked to the note with collection index `index`: the
-    // page shows it as the current picture.
-    void pictureSaved(int index, const QString &path);
+    // The capture was saved and linked to the note with collection index `index`, as its picture
+    // link at `place` (0-based; an existing link to the same file is kept): the page shows it as
+    // the current picture.
+    void pictureSaved(int index, int place);
 
 private:
     void save(const QImage &picture);

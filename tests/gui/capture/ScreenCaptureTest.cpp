@@ -30,6 +30,8 @@
 
 #include <deque>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -117,8 +119,9 @@ protected:
         noteIndex = session.store().addNewNote(note);
         session.store().view().setCurrentPosition(0);
         grabber.screen = generatedScreen();
-        QObject::connect(&capture, &ScreenCapture::pictureSaved,
-                         [this](int index, const QString &path) { saved << QString::number(index) << path; });
+        QObject::connect(&capture, &ScreenCapture::pictureSaved, [this](int index, int place) {
+            saved.push_back({index, place});
+        });
     }
 
     int runDialog(QDialog &dialog)
@@ -165,7 +168,7 @@ protected:
     std::deque<Step> steps;
     int dialogsRun = 0;
     int noteIndex = -1;
-    QStringList saved;
+    std::vector<std::pair<int, int>> saved; // note index, link place
     ScreenCapture capture{session, settings, directories,
                           ui,      requests, [this](QDialog &d) { return runDialog(d); },
                           grabber, opener};
@@ -218,7 +221,7 @@ TEST_F(ScreenCaptureTest, DraggedAreaIsSavedAsJpegIntoANewStorageDirectoryAndLin
     EXPECT_EQ(written.format(), "jpeg");
     EXPECT_EQ(written.size(), QSize(98, 48));
     EXPECT_EQ(linkedPictures(), path);
-    EXPECT_EQ(saved, QStringList({QString::number(noteIndex), path}));
+    EXPECT_EQ(saved, (std::vector<std::pair<int, int>>{{noteIndex, 0}}));
     EXPECT_EQ(session.store().storageList(), QStringList({storage}));
     EXPECT_TRUE(session.isModified());
     EXPECT_EQ(settings.lastScanName(), "Rechnung 12 2024");
@@ -233,7 +236,8 @@ TEST_F(ScreenCaptureTest, EveryMessageBringsTheDialogBackAndTheSameFileIsLinkedO
 {
     const QString path = storage + QStringLiteral("/Rechnung 12 2024.jpg");
     ASSERT_TRUE(WriteTestFile(path, "kein Bild"));
-    session.store().notes()[noteIndex].PicturePath = path;
+    const QString links = QStringLiteral("/anderswo/erstes.png") + QChar(0x02) + path;
+    session.store().notes()[noteIndex].PicturePath = links;
     session.store().storageList() = {QStringLiteral("/anderswo"), storage};
 
     capture.sbCatchFotoClick();
@@ -260,7 +264,8 @@ TEST_F(ScreenCaptureTest, EveryMessageBringsTheDialogBackAndTheSameFileIsLinkedO
                                        CaptureTexts::NoDirectory, CaptureTexts::Overwrite}));
     EXPECT_TRUE(ui.scriptUsedUp());
     EXPECT_EQ(QImageReader(path).format(), "jpeg");
-    EXPECT_EQ(linkedPictures(), path);
+    EXPECT_EQ(linkedPictures(), links);
+    EXPECT_EQ(saved, (std::vector<std::pair<int, int>>{{noteIndex, 1}}));
     EXPECT_EQ(session.store().storageList(), QStringList({storage, QStringLiteral("/anderswo")}));
 
     // After a JPEG was saved, the next proposal counts on from the taken JPEG name.
