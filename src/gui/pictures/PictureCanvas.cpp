@@ -11,12 +11,15 @@ PictureCanvas::PictureCanvas(QWidget *parent) : QWidget(parent)
 void PictureCanvas::showPicture(const QImage &picture, const QRect &paintBox, const QSize &canvasSize,
                                 bool optimized)
 {
+    // Smooth scaling of a large photo takes a while: a window that only moves the picture (a
+    // centred one while the window is resized) keeps the work bitmap it has.
+    const bool workStillFits = picture.cacheKey() == m_picture.cacheKey() && m_work.size() == paintBox.size();
     m_picture = picture;
     m_paintBox = paintBox;
-    m_optimized = optimized;
-    m_work = optimized && !picture.isNull() && paintBox.size() != picture.size()
-                 ? picture.scaled(paintBox.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                 : QImage();
+    if (!optimized || picture.isNull() || paintBox.size() == picture.size())
+        m_work = QImage();
+    else if (!workStillFits)
+        m_work = picture.scaled(paintBox.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     resize(canvasSize);
     update();
 }

@@ -26,5 +26,4 @@ private:
     QImage m_picture;
     QImage m_work;
     QRect m_paintBox;
-    bool m_optimized = false;
 };
