@@ -33,8 +33,7 @@ Tf_GetScan::Tf_GetScan(Interaction &ui, std::function<void()> showHelp, QWidget 
     QAction *removeEntry = PopLaydownDir->addAction(CaptureTexts::RemoveEntry);
     removeEntry->setObjectName(QStringLiteral("mnu_RemoveEntry"));
     // The entry field of the combo box has a menu of its own; ours replaces it there too.
-    for (QWidget *target :
-         {static_cast<QWidget *>(edLaydownDir), static_cast<QWidget *>(edLaydownDir->lineEdit())}) {
+    for (QWidget *target : std::initializer_list<QWidget *>{edLaydownDir, edLaydownDir->lineEdit()}) {
         target->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(target, &QWidget::customContextMenuRequested, this,
                 [this, target](const QPoint &at) { PopLaydownDir->popup(target->mapToGlobal(at)); });
@@ -50,8 +49,7 @@ Tf_GetScan::Tf_GetScan(Interaction &ui, std::function<void()> showHelp, QWidget 
     auto *lbAnzahl = named(new QLabel(CaptureTexts::CountLabel), "lbAnzahl");
     lbAnzahl->setBuddy(seAnzahl);
     auto *lbAnzahlSuffix = named(new QLabel(CaptureTexts::CountSuffix), "lbAnzahlSuffix");
-    for (QWidget *scannerOnly : {static_cast<QWidget *>(seAnzahl), static_cast<QWidget *>(lbAnzahl),
-                                 static_cast<QWidget *>(lbAnzahlSuffix)})
+    for (QWidget *scannerOnly : std::initializer_list<QWidget *>{seAnzahl, lbAnzahl, lbAnzahlSuffix})
         scannerOnly->setEnabled(false);
 
     auto *bnStart = named(new QPushButton(CaptureTexts::Save), "bnStart");
@@ -76,7 +74,9 @@ Tf_GetScan::Tf_GetScan(Interaction &ui, std::function<void()> showHelp, QWidget 
     countRow->addStretch();
     auto *form = new QFormLayout;
     form->addRow(CaptureTexts::NameLabel, edScan_Name);
-    form->addRow(CaptureTexts::DirectoryLabel, directoryRow);
+    auto *lbLaydownDir = new QLabel(CaptureTexts::DirectoryLabel);
+    lbLaydownDir->setBuddy(edLaydownDir);
+    form->addRow(lbLaydownDir, directoryRow);
     form->addRow(formatRow);
     form->addRow(lbAnzahl, countRow);
     auto *rows = new QVBoxLayout(this);
