@@ -93,8 +93,6 @@ Tf_Zoompic::Tf_Zoompic(QStringList paths, int number, AppSettings &settings, Int
         showPicture(std::clamp(number, 1, int(m_paths.size())));
 }
 
-Tf_Zoompic::~Tf_Zoompic() = default;
-
 QWidget *Tf_Zoompic::buildToolBar()
 {
     using WidgetBuilding::speedButton;

@@ -31,11 +31,9 @@ public:
     // `number` is the picture shown first, 1-based into `paths`.
     Tf_Zoompic(QStringList paths, int number, AppSettings &settings, Interaction &ui, ModalRunner runModal,
                ZoomMemory *zoomMemory, QWidget *parent = nullptr);
-    ~Tf_Zoompic() override;
 
     // The picture shown now (1-based): the main window takes it over when the viewer closes.
     int currentNumber() const { return m_number; }
-    const QString &zoom() const { return m_zoom; }
 
     // Shows picture `number` when there is one.
     void showPicture(int number);
