@@ -53,10 +53,11 @@ bool nameContains(const QString &path, const char *extension)
 
 PictureCommands::PictureCommands(PicturePanel &page, Session &session, AppSettings &settings, Interaction &ui,
                                  ModalRunner runModal, DesktopOpener &opener, WindowRequests &window,
-                                 QObject *parent)
+                                 const QString &zoomMemoryFile, QObject *parent)
     : QObject(parent), m_page(page), m_session(session), m_settings(settings), m_ui(ui),
       m_runModal(std::move(runModal)), m_opener(opener), m_window(window),
-      PopAddPic(new QMenu(page.picturePage())), PopOnePic(new QMenu(page.picturePage()))
+      PopAddPic(new QMenu(page.picturePage())), PopOnePic(new QMenu(page.picturePage())),
+      m_viewing(settings, ui, m_runModal, zoomMemoryFile)
 {
     buildAddMenu();
     buildPictureMenu();
@@ -65,6 +66,8 @@ PictureCommands::PictureCommands(PicturePanel &page, Session &session, AppSettin
     connect(buttons.edit, &QToolButton::clicked, this, &PictureCommands::sbEditPicClick);
     connect(buttons.remove, &QToolButton::clicked, this, &PictureCommands::sbRemovePicClick);
     connect(buttons.open, &QToolButton::clicked, this, &PictureCommands::openCurrent);
+    connect(buttons.zoom, &QToolButton::clicked, this, &PictureCommands::bnZoom2Click);
+    connect(&page, &PicturePanel::pictureActivated, this, &PictureCommands::bnZoom2Click);
     connect(page.list(), &QWidget::customContextMenuRequested, this, &PictureCommands::showPictureMenu);
     connect(&page, &PicturePanel::unreadablePicture, this,
             [this] { m_ui.inform(QStringLiteral("Datei ist ungültig!")); });
@@ -254,6 +257,15 @@ void PictureCommands::changeOrder()
         return;
     NotePictureLinks(m_session.store(), m_page.shownNote()).reorder(dialog.order());
     afterChange(dialog.currentPlace());
+}
+
+void PictureCommands::bnZoom2Click()
+{
+    const QStringList paths = m_page.paths();
+    if (paths.isEmpty())
+        return;
+    const int shown = m_viewing.view(paths, m_page.currentPlace() + 1, &m_window.dialogParent());
+    m_page.selectPicture(shown - 1);
 }
 
 void PictureCommands::afterChange(int place)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ModalRunner.h"
+#include "pictures/PictureViewing.h"
 
 #include <QObject>
 #include <QString>
@@ -22,9 +23,10 @@ class PictureCommands : public QObject
     Q_OBJECT
 
 public:
+    // `zoomMemoryFile`: where the viewer remembers each picture's zoom.
     PictureCommands(PicturePanel &page, Session &session, AppSettings &settings, Interaction &ui,
                     ModalRunner runModal, DesktopOpener &opener, WindowRequests &window,
-                    QObject *parent = nullptr);
+                    const QString &zoomMemoryFile, QObject *parent = nullptr);
 
     void addFromDirectory(const QString &startDirectory);
     void editPresets();
@@ -36,6 +38,8 @@ public:
     void saveAsJpeg();
     void copyToClipboard();
     void changeOrder();
+    // The viewer on the note's pictures from the current one; the picture shown last becomes current.
+    void bnZoom2Click();
 
 signals:
     // The shown note's picture links changed: its row and the link count show it anew.
@@ -62,4 +66,5 @@ private:
     QAction *m_saveAsBitmap;
     QAction *m_saveAsJpeg;
     QString m_lastDirectory;
+    PictureViewing m_viewing;
 };

@@ -79,8 +79,14 @@ protected:
     DesktopOpener opener{launcher, [] { return QProcessEnvironment(); }};
     std::deque<std::function<void(QDialog &)>> dialogSteps;
     PicturePanel page{session};
-    PictureCommands commands{page,   session, settings, ui, [this](QDialog &d) { return runDialog(d); },
-                             opener, requests};
+    PictureCommands commands{page,
+                             session,
+                             settings,
+                             ui,
+                             [this](QDialog &d) { return runDialog(d); },
+                             opener,
+                             requests,
+                             dir.filePath(QStringLiteral("PicViews.dat"))};
     int note = -1;
 };
 
