@@ -159,7 +159,8 @@ void Tfrm_Main::placePanels()
 
 void Tfrm_Main::focusNoteList()
 {
-    if (isVisible())
+    // While the screen is captured nothing takes the keyboard.
+    if (isVisible() && !m_screenCapture.isCapturing())
         m_noteList.focusList();
 }
 
@@ -171,7 +172,8 @@ void Tfrm_Main::showNotePage()
 void Tfrm_Main::editNoteText()
 {
     showNotePage();
-    m_editor.focusEditor();
+    if (!m_screenCapture.isCapturing())
+        m_editor.focusEditor();
 }
 
 void Tfrm_Main::restartSearch(bool keepText, bool takeFocus)
@@ -197,6 +199,7 @@ void Tfrm_Main::minimizeWindow()
 void Tfrm_Main::restoreWindow()
 {
     showNormal();
+    raise();
     activateWindow();
 }
 
@@ -309,6 +312,14 @@ void Tfrm_Main::connectCommands()
     connect(&m_fileLinks, &FileLinkCommands::linksChanged, this, &Tfrm_Main::showCurrentNoteChanged);
     connect(&m_pictureCommands, &PictureCommands::linksChanged, this, [this] {
         // The note page counts the pictures too.
+        m_fileGrid.CheckFiles();
+        showCurrentNoteChanged();
+    });
+    connect(m_pictures.buttons().capture, &QToolButton::clicked, &m_screenCapture,
+            &ScreenCapture::sbCatchFotoClick);
+    connect(&m_screenCapture, &ScreenCapture::pictureSaved, this, [this](int index, int place) {
+        if (index == m_pictures.shownNote())
+            m_pictures.showAgain(place);
         m_fileGrid.CheckFiles();
         showCurrentNoteChanged();
     });

@@ -13,6 +13,8 @@
 #include "attachments/NotesFileTabStrip.h"
 #include "attachments/PictureCommands.h"
 #include "attachments/PicturePanel.h"
+#include "capture/DesktopScreenGrabber.h"
+#include "capture/ScreenCapture.h"
 #include "editing/ClipboardCapture.h"
 #include "editing/EditorPanel.h"
 #include "editing/NoteCommands.h"
@@ -176,7 +178,12 @@ private:
     LinkToolCommands m_linkTools{m_session, m_ui, *this};
     FileLinkCommands m_fileLinks{m_fileGrid, m_session, m_settings, m_ui,
                                  m_runModal, m_opener,  m_launcher, *this};
-    PictureCommands m_pictureCommands{m_pictures, m_session, m_settings, m_ui, m_runModal, m_opener, *this};
+    PictureCommands m_pictureCommands{
+        m_pictures, m_session, m_settings, m_ui,
+        m_runModal, m_opener,  *this,      m_directories.programDataDir + QStringLiteral("/PicViews.dat")};
+    DesktopScreenGrabber m_screenGrabber;
+    ScreenCapture m_screenCapture{m_session, m_settings, m_directories,   m_ui,
+                                  *this,     m_runModal, m_screenGrabber, m_opener};
     // The filter named by the file's start view, applied once the loaded file is shown.
     QString m_pendingStartFilter;
     // The last file name as found at the start; loading and saving under a new name keep the
