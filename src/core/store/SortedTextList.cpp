@@ -8,5 +8,8 @@ int SortedTextList::add(const QString &text)
         std::upper_bound(m_texts.begin(), m_texts.end(), text, [](const QString &a, const QString &b) {
             return QString::compare(a, b, Qt::CaseInsensitive) < 0;
         });
-    return int(m_texts.insert(position, text) - m_texts.begin());
+    // The index is taken before inserting: the insertion may move the list's storage.
+    const qsizetype index = position - m_texts.begin();
+    m_texts.insert(index, text);
+    return int(index);
 }
