@@ -1,5 +1,6 @@
 #include "AppSettings.h"
 
+#include "FieldHelpers.h"
 #include "PresetList.h"
 #include "StartFileChoice.h"
 #include "store/StartViewRecord.h"
@@ -78,6 +79,10 @@ constexpr Key<int> LastAdrID{Start, QLatin1StringView("LastAdrID"), 0};
 constexpr TextKey LoadingFile{Start, QLatin1StringView("LoadingFile"), {}};
 
 constexpr Key<bool> AutosaveSave{QLatin1StringView("Autosave"), QLatin1StringView("Save"), false};
+constexpr Key<bool> HelpLine{QLatin1StringView("Hilfe"), QLatin1StringView("HelpLine"), true};
+constexpr Key<bool> BigSize{QLatin1StringView("SymbolBar"), QLatin1StringView("BigSize"), true};
+constexpr QLatin1StringView NoticeSection("Programmhinweise");
+constexpr bool noticeShownByDefault = true;
 
 constexpr QLatin1StringView FilesSection("Files");
 constexpr QLatin1StringView FilesNamePrefix("Name");
@@ -94,6 +99,14 @@ constexpr int storageListEntries = 9;
 constexpr QLatin1StringView FilterSection("Filter");
 constexpr QLatin1StringView FilterCountKey("NrOf");
 constexpr QLatin1StringView FilterEntryPrefix("Fil");
+
+constexpr TextKey ExportFilename{QLatin1StringView("Export"), QLatin1StringView("Filename"), {}};
+constexpr TextKey ImportFilename{QLatin1StringView("Import"), QLatin1StringView("Filename"), {}};
+constexpr TextKey MailAdressbook{QLatin1StringView("Mail"), QLatin1StringView("Adressbook"), {}};
+
+constexpr QLatin1StringView KategorienSection("Kategorien");
+constexpr QLatin1StringView KategorienCountKey("NrOf");
+constexpr QLatin1StringView KategorienEntryPrefix("Kat");
 
 constexpr TextKey UserPasswort{QLatin1StringView("User"), QLatin1StringView("Passwort"), {}};
 
@@ -190,6 +203,7 @@ Status AppSettings::setIconPath(const QString &directory) { return write(m_file,
 QString AppSettings::iconEditorProgram() const { return read(m_file, Iconwrightlink); }
 QString AppSettings::browserProgram() const { return read(m_file, BrowserProgram); }
 Status AppSettings::setIconEditorProgram(const QString &program) { return write(m_file, Iconwrightlink, program); }
+Status AppSettings::setBrowserProgram(const QString &program) { return write(m_file, BrowserProgram, program); }
 bool AppSettings::optimizeView() const { return read(m_file, OptimizeView); }
 Status AppSettings::setOptimizeView(bool on) { return write(m_file, OptimizeView, on); }
 int AppSettings::lastFilter() const { return read(m_file, LastFilter); }
@@ -271,6 +285,13 @@ Status AppSettings::setUnfinishedStartFile(const QString &path)
 
 bool AppSettings::autoSave() const { return read(m_file, AutosaveSave); }
 Status AppSettings::setAutoSave(bool on) { return write(m_file, AutosaveSave, on); }
+bool AppSettings::helpLine() const { return read(m_file, HelpLine); }
+Status AppSettings::setHelpLine(bool on) { return write(m_file, HelpLine, on); }
+bool AppSettings::bigToolbarButtons() const { return read(m_file, BigSize); }
+Status AppSettings::setBigToolbarButtons(bool on) { return write(m_file, BigSize, on); }
+QStringList AppSettings::programNoticeKeys() const { return m_file.keys(NoticeSection); }
+bool AppSettings::programNoticeShown(const QString &key) const { return m_file.readBool(NoticeSection, key, noticeShownByDefault); }
+Status AppSettings::setProgramNoticeShown(const QString &key, bool shown) { return m_file.writeBool(NoticeSection, key, shown); }
 // clang-format on
 
 QStringList AppSettings::reopenFiles() const
@@ -294,6 +315,14 @@ Status AppSettings::setReopenFiles(const QStringList &paths)
         else
             batch.removeKey(FilesSection, key);
     }
+    return m_file.write(batch);
+}
+
+Status AppSettings::clearProgramNotices()
+{
+    SettingsFile::Batch batch;
+    for (const QString &key : programNoticeKeys())
+        batch.removeKey(NoticeSection, key);
     return m_file.write(batch);
 }
 
@@ -338,3 +367,18 @@ QString AppSettings::legacyPassword() const
 {
     return read(m_file, UserPasswort);
 }
+
+QStringList AppSettings::legacyCategories() const
+{
+    return ReadNumberedEntries(m_file, KategorienSection, KategorienCountKey, KategorienEntryPrefix);
+}
+
+QString AppSettings::exportFileName(const Directories &directories) const
+{
+    return read(m_file, ExportFilename, WithTrailingSlash(directories.defaultDataDir) + QStringLiteral("Export.txt"));
+}
+Status AppSettings::setExportFileName(const QString &fileName) { return write(m_file, ExportFilename, fileName); }
+QString AppSettings::importFileName() const { return read(m_file, ImportFilename); }
+Status AppSettings::setImportFileName(const QString &fileName) { return write(m_file, ImportFilename, fileName); }
+QString AppSettings::addressBook() const { return read(m_file, MailAdressbook); }
+Status AppSettings::setAddressBook(const QString &path) { return write(m_file, MailAdressbook, path); }

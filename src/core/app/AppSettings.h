@@ -59,6 +59,7 @@ public:
     QString iconEditorProgram() const;
     // [Internet] ProgName: the web browser's program, set in the options.
     QString browserProgram() const;
+    Status setBrowserProgram(const QString &program);
     Status setIconEditorProgram(const QString &program);
     bool optimizeView() const;
     Status setOptimizeView(bool on);
@@ -132,6 +133,21 @@ public:
     QString unfinishedStartFile() const;
     Status setUnfinishedStartFile(const QString &path);
 
+    // [Hilfe] HelpLine: tooltips are shown.
+    bool helpLine() const;
+    Status setHelpLine(bool on);
+
+    // [SymbolBar] BigSize: large toolbar buttons with captions.
+    bool bigToolbarButtons() const;
+    Status setBigToolbarButtons(bool on);
+
+    // [Programmhinweise]: one switch per program notice, keyed by the notice's caption.
+    QStringList programNoticeKeys() const;
+    bool programNoticeShown(const QString &key) const;
+    Status setProgramNoticeShown(const QString &key, bool shown);
+    // Every notice shows again.
+    Status clearProgramNotices();
+
     // [Autosave]
     bool autoSave() const;
     Status setAutoSave(bool on);
@@ -148,10 +164,21 @@ public:
     QString startViewRecord(const QString &notesFile) const;
     Status setStartViewRecord(const QString &notesFile, const QString &record);
 
+    // [Export] Filename: the last export file; by default "Export.txt" in the default data directory.
+    QString exportFileName(const Directories &directories) const;
+    Status setExportFileName(const QString &fileName);
+    // [Import] Filename: the last import file.
+    QString importFileName() const;
+    Status setImportFileName(const QString &fileName);
+    // [Mail] Adressbook: the address file the mail dialog picks recipients from.
+    QString addressBook() const;
+    Status setAddressBook(const QString &path);
+
     // Read only, for notes files of older versions.
     QStringList storageList() const;   // [AblageListe]
     QStringList legacyFilters() const; // [Filter]
     QString legacyPassword() const;    // [User]
+    QStringList legacyCategories() const; // [Kategorien]
 
 signals:
     // A setting was stored with another value or removed, through a setter or anything else that

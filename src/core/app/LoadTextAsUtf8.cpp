@@ -17,7 +17,9 @@ QString decode(QStringConverter::Encoding encoding, QByteArrayView bytes)
     return decoder.decode(bytes);
 }
 
-LoadedText detectAndDecode(const QByteArray &bytes)
+} // namespace
+
+LoadedText DecodeTextAsUtf8(const QByteArray &bytes)
 {
     const QByteArrayView all(bytes);
     if (all.startsWith("\xEF\xBB\xBF"))
@@ -34,12 +36,10 @@ LoadedText detectAndDecode(const QByteArray &bytes)
     return {Win1252::decode(all), QStringLiteral("cp1252")};
 }
 
-} // namespace
-
 Result<LoadedText> LoadTextAsUtf8(const QString &fileName)
 {
     const Result<QByteArray> bytes = readRegularFile(fileName, MaxTextFileSize);
     if (!bytes)
         return Result<LoadedText>::failure(bytes.error());
-    return detectAndDecode(*bytes);
+    return DecodeTextAsUtf8(*bytes);
 }

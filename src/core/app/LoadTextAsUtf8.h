@@ -15,3 +15,5 @@ struct LoadedText
 // as UTF-8, and anything else as Windows-1252, the encoding of older files of this program. Only a
 // regular file of at most 256 MB is read (readRegularFile).
 Result<LoadedText> LoadTextAsUtf8(const QString &fileName);
+// The same rule for bytes already read.
+LoadedText DecodeTextAsUtf8(const QByteArray &bytes);

@@ -1,0 +1,73 @@
+#include "ExportWriter.h"
+
+#include "ExportEncoding.h"
+#include "ExportTexts.h"
+#include "app/FileOperations.h"
+#include "store/NoteCollection.h"
+#include "store/NotesFileFormat.h"
+
+namespace {
+
+const QString InfoField = QStringLiteral("info");
+
+QString lineEnd(Delimiter delimiter)
+{
+    // RFC 4180 ends records with CR LF; line breaks inside values stay LF.
+    return delimiter == Delimiter::Csv ? QStringLiteral("\r\n") : QStringLiteral("\n");
+}
+
+} // namespace
+
+ExportWriter::ExportWriter(const ExportAssignment &assignment, const ExportOptions &options)
+    : m_rows(assignment.exportedRows()), m_options(options)
+{
+}
+
+QString ExportWriter::fieldValue(const QString &field, const TNotiz &note)
+{
+    if (field.compare(InfoField, Qt::CaseInsensitive) == 0)
+        return QString(note.Notiz).replace(NotesFileFormat::LineBreak, u' ');
+    return GetNoteField(field, note);
+}
+
+QString ExportWriter::text(const NoteCollection &notes, const std::vector<int> &indices, int *noteCount) const
+{
+    const Delimiter delimiter = m_options.delimiter;
+    const QString end = lineEnd(delimiter);
+    QStringList fields;
+    // The header names exactly the columns the lines hold, so that they stay aligned even for a row
+    // that is exported under an empty name.
+    for (const ExportRow &row : m_rows)
+        fields << row.columnName;
+    QString text = DelimitedFormat::joinFields(fields, delimiter) + end;
+
+    int count = 0;
+    for (const int index : indices) {
+        const TNotiz &note = notes[index];
+        if (note.Deleted != 0)
+            continue;
+        fields.clear();
+        for (const ExportRow &row : m_rows)
+            fields << fieldValue(row.field, note);
+        text += DelimitedFormat::joinFields(fields, delimiter);
+        text += end;
+        ++count;
+    }
+    if (noteCount)
+        *noteCount = count;
+    return text;
+}
+
+Result<ExportReport> ExportWriter::write(const NoteCollection &notes, const std::vector<int> &indices) const
+{
+    ExportReport report;
+    const QString content = text(notes, indices, &report.noteCount);
+    const ExportCharset charset = m_options.delimiter == Delimiter::Csv ? ExportCharset::Utf8WithBom
+                                  : m_options.toDosCodePage             ? ExportCharset::DosCodePage
+                                                                        : ExportCharset::Automatic;
+    const EncodedText encoded = EncodeExportText(content, charset);
+    report.replacedCharacters = encoded.replacedCharacters;
+    if (!writeFileAtomically(m_options.fileName, encoded.bytes))
+        return Result<ExportReport>::failure(ExportTexts::CannotCreateFile);
+    return report;
+}
