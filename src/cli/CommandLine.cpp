@@ -1,5 +1,23 @@
 #include "CommandLine.h"
 
+namespace {
+
+// The options of export and import that take a value.
+QString *exchangeValueOption(CommandLine &line, const QString &argument)
+{
+    if (argument == u"--scheme")
+        return &line.scheme;
+    if (argument == u"--delimiter")
+        return &line.delimiter;
+    if (argument == u"--category")
+        return &line.category;
+    if (argument == u"--map")
+        return &line.map;
+    return nullptr;
+}
+
+} // namespace
+
 std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QString &error)
 {
     CommandLine line;
@@ -24,6 +42,14 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QStr
                 return std::nullopt;
             }
             line.passwordFile = arguments[i];
+        } else if (QString *value = exchangeValueOption(line, argument)) {
+            if (++i == arguments.size()) {
+                error = QStringLiteral("Nach %1 fehlt der Wert.").arg(argument);
+                return std::nullopt;
+            }
+            *value = arguments[i];
+        } else if (argument == u"--skip-first" || argument == u"--no-skip-first") {
+            line.skipFirst = argument == u"--skip-first";
         } else if (argument.startsWith(u"--")) {
             error = QStringLiteral("Unbekannte Option: %1").arg(argument);
             return std::nullopt;
@@ -47,12 +73,19 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QStr
     } else if (command == u"resave") {
         line.command = Command::Resave;
         fileCount = 2;
+    } else if (command == u"export" || command == u"import") {
+        line.command = command == u"export" ? Command::Export : Command::Import;
+        fileCount = 2;
     } else {
         error = QStringLiteral("Unbekannter Befehl: %1").arg(command);
         return std::nullopt;
     }
     if (line.sizes && line.command != Command::Links) {
         error = QStringLiteral("--sizes gilt nur für den Befehl links.");
+        return std::nullopt;
+    }
+    if (line.command == Command::Import && line.map.isEmpty()) {
+        error = QStringLiteral("import erwartet --map.");
         return std::nullopt;
     }
     if (words.size() != fileCount) {
@@ -78,12 +111,20 @@ QString CommandLine::usage()
         "                           (info, export-json und links lesen nur und ändern keine Datei)\n"
         "  resave EINGABE AUSGABE   EINGABE laden wie das Programm (mit Kopie \"-alt\" älterer\n"
         "                           Versionen) und im aktuellen Format als AUSGABE speichern\n"
+        "  export DATEI AUSGABE     die Notizen einer Ansicht (--category, sonst \"*.* Alle\") als\n"
+        "                           Textdatei mit Trennzeichen: alle Felder oder die eines Schemas\n"
+        "                           (--scheme DATEI.epf)\n"
+        "  import DATEI EINGABE --map FELD=N[+N...][,FELD=N...]\n"
+        "                           die Zeilen von EINGABE als neue Notizen anhängen (Spalten ab 1)\n"
+        "                           und DATEI speichern; --category gibt allen die Kategorie,\n"
+        "                           --skip-first/--no-skip-first: erste Zeile mit Spaltennamen\n"
         "\n"
         "Optionen:\n"
         "  --yes                    Fragen beim Laden und Speichern mit Ja beantworten (sonst\n"
         "                           Nein, oder am Terminal nachfragen)\n"
         "  --password-file DATEI    das Passwort einer verschlüsselten Datei aus der ersten Zeile\n"
         "                           von DATEI (sonst wird am Terminal danach gefragt)\n"
+        "  --delimiter ART          semicolon (Vorgabe), comma, tab, bel oder csv (RFC 4180, UTF-8)\n"
         "  --version                die Programmversion zeigen\n"
         "  --help                   diese Hilfe zeigen\n"
         "\n"

@@ -1,5 +1,6 @@
 // quillbox-cli: reads notes files with the program's own loader, for scripts and checks.
 #include "CommandLine.h"
+#include "ExchangeCommands.h"
 #include "TerminalInteraction.h"
 #include "app/AppSettings.h"
 #include "app/Directories.h"
@@ -130,8 +131,9 @@ int main(int argc, char **argv)
     TerminalInteraction terminal(line->answerYes, password);
     NoteStore store;
     const QString &fileName = line->files.first();
-    // Only resave means to convert the file; the other commands look into it and change nothing.
-    const LoadMode mode = line->command == CommandLine::Command::Resave ? LoadMode::Open : LoadMode::ReadOnly;
+    // Only resave and import write the file; the other commands look into it and change nothing.
+    const bool writes = line->command == CommandLine::Command::Resave || line->command == CommandLine::Command::Import;
+    const LoadMode mode = writes ? LoadMode::Open : LoadMode::ReadOnly;
     const LoadOutcome outcome =
         NotesFileLoader(store, terminal, settings, directories.programDataDir).load(fileName, mode);
     if (!outcome.loaded) {
@@ -163,6 +165,10 @@ int main(int argc, char **argv)
         else
             printLostLinks(store);
         return Success;
+    case CommandLine::Command::Export:
+        return ExchangeCommands::runExport(store, *line, settings, terminal);
+    case CommandLine::Command::Import:
+        return ExchangeCommands::runImport(store, *line, terminal);
     case CommandLine::Command::Help:
     case CommandLine::Command::Version:
         break;
