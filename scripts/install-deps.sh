@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev qt6-gtk-platformtheme qt6-translations-l10n
   libgtest-dev libbenchmark-dev libsimpleini-dev
   fonts-liberation fonts-dejavu-core
-  qt6-image-formats-plugins poppler-utils
+  qt6-image-formats-plugins poppler-utils xdg-utils
   xvfb xauth imagemagick clang-format
 )
 
