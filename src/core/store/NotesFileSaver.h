@@ -24,7 +24,8 @@ struct SavedNotesFile
 // Saves the open file with its daily backup. The backup holds the file as it was before the first
 // save on a day of the month: it is refreshed from the old file when its own modification day
 // differs from today's, and a file that has none gets one equal to itself after writing. A file
-// marked read-only is made writable first, as saving has always done.
+// marked read-only is made writable first, as saving has always done. The backup is never more
+// readable than the notes file.
 class NotesFileSaver
 {
 public:

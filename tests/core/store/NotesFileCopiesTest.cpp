@@ -19,12 +19,6 @@ namespace {
 const QDateTime Today(QDate(2024, 5, 10), QTime(12, 0));
 const QDateTime Yesterday(QDate(2024, 5, 9), QTime(12, 0));
 
-bool setModified(const QString &path, const QDateTime &when)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadWrite) && file.setFileTime(when, QFileDevice::FileModificationTime);
-}
-
 class NotesFileCopies : public ::testing::Test
 {
 protected:
@@ -47,7 +41,7 @@ protected:
 TEST_F(NotesFileCopies, APlantedBackupLinkIsReplacedAndItsTargetLeftAlone)
 {
     ASSERT_TRUE(WriteTestFile(victim, "fremd"));
-    ASSERT_TRUE(setModified(victim, Yesterday)); // so the backup is due for its daily refresh
+    ASSERT_TRUE(SetModificationTime(victim, Yesterday)); // so the backup is due for its daily refresh
     ASSERT_TRUE(save(file).ok());
     ASSERT_TRUE(QFile::remove(backup));
 
@@ -77,6 +71,20 @@ TEST_F(NotesFileCopies, TheBackupIsNoMoreReadableThanTheNotesFile)
         EXPECT_EQ(NodeStatus(file).st_mode & 07777, rights);
         EXPECT_EQ(NodeStatus(backup).st_mode & 07777, rights);
     }
+}
+
+TEST_F(NotesFileCopies, ABackupKeptFromEarlierTodayLosesRightsTheNotesFileNoLongerGives)
+{
+    ASSERT_TRUE(WriteTestFile(file, "alt"));
+    ASSERT_TRUE(WriteTestFile(backup, "heute morgen"));
+    ASSERT_TRUE(SetModificationTime(backup, Today)); // so it is kept as it is
+    ASSERT_TRUE(SetRights(backup, 0644));
+    ASSERT_TRUE(SetRights(file, 0600)); // made private since
+
+    ASSERT_TRUE(save(file).ok());
+    EXPECT_EQ(TestFileBytes(backup), QByteArray("heute morgen"));
+    EXPECT_EQ(NodeRights(backup), mode_t(0600));
+    EXPECT_EQ(NodeRights(file), mode_t(0600));
 }
 
 TEST_F(NotesFileCopies, ASymlinkedNotesFileStaysALinkAndKeepsOwnerAndGroup)

@@ -8,6 +8,8 @@
 #include "store/NotesFileLoader.h"
 #include "store/Win1252.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -51,6 +53,13 @@ inline QString header(const QString &version, const QString &password = {}, cons
                       const QString &product = "QBX20")
 {
     return fields({"@cx-VER@", product, "4.0", version, platform, "0", password});
+}
+
+// Sets a file's modification time, as an earlier day or another program left it.
+inline bool SetModificationTime(const QString &path, const QDateTime &when)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.setFileTime(when, QFileDevice::FileModificationTime);
 }
 
 // A loader over a fresh store, a scripted interaction and a settings file of its own, all in a
