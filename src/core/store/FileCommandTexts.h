@@ -19,6 +19,20 @@ inline QString overwriteQuestion(const QString &fileName)
            QStringLiteral("\r\r") + QStringLiteral("Überschreiben?");
 }
 
+// Two writers of one file.
+inline QString openElsewhereQuestion(const QString &fileName)
+{
+    return QStringLiteral("Die Datei ") + fileName +
+           QStringLiteral(" ist bereits in einem anderen Fenster von Quillbox geöffnet.") +
+           QStringLiteral("\r\r") + QStringLiteral("Möchten Sie die Datei trotzdem öffnen?");
+}
+inline QString changedOnDiskQuestion(const QString &fileName)
+{
+    return QStringLiteral("Die Datei ") + fileName +
+           QStringLiteral(" wurde seit dem Laden von einem anderen Programm geändert. Möchten Sie die Datei "
+                          "trotzdem überschreiben?");
+}
+
 inline const QString CloseQuestion =
     QStringLiteral("Letze Änderungen an Notizen oder Kategorienbezeichnungen noch nicht gesichert.") +
     QStringLiteral("\r\r") + QStringLiteral("Jetzt sichern?");

@@ -18,6 +18,12 @@ namespace {
 
 const QString NotesFileExtension = QStringLiteral(".dbqbx");
 
+// Every file is loaded to be saved under this name (an older version's "x.hdb" as "x.dbqbx").
+QString nameToSaveUnder(const QString &loadedFile)
+{
+    return ChangeFileExtension(loadedFile, NotesFileExtension);
+}
+
 } // namespace
 
 FileCommands::FileCommands(Session &session, Interaction &interaction, AppSettings &settings,
@@ -30,6 +36,31 @@ FileCommands::FileCommands(Session &session, Interaction &interaction, AppSettin
 
 bool FileCommands::load(const QString &path)
 {
+    std::unique_ptr<NotesFileLock> lock = lockToOpen(path);
+    return lock && loadHolding(path, std::move(lock));
+}
+
+std::unique_ptr<NotesFileLock> FileCommands::lockToOpen(const QString &path)
+{
+    auto lock = std::make_unique<NotesFileLock>(nameToSaveUnder(path));
+    // Opening the file open here again: closing it first frees its lock.
+    if (alreadyHolds(*lock) || lock->tryLock() != NotesFileLock::State::HeldElsewhere)
+        return lock;
+    if (m_interaction.ask(FileCommandTexts::openElsewhereQuestion(path), Interaction::Buttons::YesNo,
+                          Interaction::Icon::Warning) == Interaction::Answer::Yes)
+        return lock;
+    return nullptr;
+}
+
+bool FileCommands::alreadyHolds(const NotesFileLock &lock) const
+{
+    return m_lock && m_lock->isHeld() && m_lock->key() == lock.key();
+}
+
+bool FileCommands::loadHolding(const QString &path, std::unique_ptr<NotesFileLock> lock)
+{
+    // Taken before the file is read: a change made while it loads shows at the next save.
+    const DiskFingerprint onDisk = DiskFingerprint::ofFile(nameToSaveUnder(path));
     NoteStore &store = m_session.store();
     NotesFileLoader loader(store, m_interaction, m_settings, m_directories.programDataDir);
     const LoadOutcome outcome = loader.load(path);
@@ -49,6 +80,13 @@ bool FileCommands::load(const QString &path)
 
     m_session.setCurrentFileName(outcome.currentFileName);
     const bool untitled = m_session.isUntitled();
+    if (!untitled) {
+        // The window that had the file open may have closed it meanwhile.
+        if (!lock->isHeld())
+            (void)lock->tryLock();
+        m_lock = std::move(lock);
+        m_onDisk = onDisk;
+    }
     m_session.setFileSize(untitled ? 0 : std::max<qint64>(0, outcome.fileSize));
     const QString record = HasStartViewRecord(outcome.currentFileName)
                                ? m_settings.startViewRecord(outcome.currentFileName)
@@ -66,6 +104,18 @@ Status FileCommands::save()
 {
     if (!m_session.hasOpenFile() || m_session.isUntitled())
         return saveUnderNewName();
+    // Asked before anything is written, the day's backup included.
+    if (m_onDisk && m_onDisk->changedAt(m_session.currentFileName())) {
+        switch (m_interaction.ask(FileCommandTexts::changedOnDiskQuestion(m_session.currentFileName()),
+                                  Interaction::Buttons::YesNoCancel, Interaction::Icon::Warning)) {
+        case Interaction::Answer::Yes:
+            break;
+        case Interaction::Answer::No:
+            return saveUnderNewName();
+        default:
+            return Status::cancelled();
+        }
+    }
     Status written = writeTo(m_session.currentFileName());
     if (written)
         m_session.notifyFileChanged();
@@ -130,9 +180,12 @@ bool FileCommands::open()
 
 bool FileCommands::reopen(const QString &path)
 {
-    if (!close())
+    // Asked before the open file is closed: a file the user does not want to open twice leaves
+    // the open one as it is.
+    std::unique_ptr<NotesFileLock> lock = lockToOpen(path);
+    if (!lock || !close())
         return false;
-    return load(path);
+    return loadHolding(path, std::move(lock));
 }
 
 bool FileCommands::close()
@@ -206,6 +259,8 @@ Status FileCommands::writeTo(const QString &fileName)
     if (!saved->backupProblem.isEmpty())
         m_interaction.warn(FileCommandTexts::backupFailed(saved->backupProblem));
     m_session.setFileSize(saved->report.fileSize);
+    if (fileName == m_session.currentFileName())
+        m_onDisk = DiskFingerprint::ofWritten(saved->report.fileSize, saved->report.checksum);
     m_session.setModified(false);
     m_session.store().setUnreadLineCount(0); // the user accepted their loss
     return {};
@@ -254,6 +309,7 @@ Status FileCommands::saveUnderNewName()
         m_session.setCurrentFileName(previous);
         return written;
     }
+    lockRenamedFile(*target);
     // The file is saved; a settings file that cannot be written only forgets it for the next start.
     (void)m_settings.setLastFileName(*target);
     m_session.notifyFileChanged();
@@ -267,8 +323,20 @@ bool FileCommands::saveShowingFailure()
     return saved.ok();
 }
 
+void FileCommands::lockRenamedFile(const QString &fileName)
+{
+    auto lock = std::make_unique<NotesFileLock>(fileName);
+    if (alreadyHolds(*lock))
+        return;
+    // A window that has this file open too is not asked; its own next save finds the file changed.
+    (void)lock->tryLock();
+    m_lock = std::move(lock);
+}
+
 void FileCommands::resetToClosed()
 {
+    m_lock.reset();
+    m_onDisk.reset();
     m_session.store().clear();
     m_session.setCurrentFileName(QString());
     // A release made for this file must not open the privacy screen of the next one.

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "DiskFingerprint.h"
 #include "Interaction.h"
+#include "NotesFileLock.h"
 #include "app/ReopenList.h"
 #include "app/Result.h"
 
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class AppSettings;
@@ -22,6 +25,10 @@ struct Directories;
 // Commands that answer with a bool show their own failure messages; save() returns its failure for
 // the caller to show. Nothing is ever closed or replaced while its changes are unsaved against the
 // user's will: a failed save keeps the file open with its modified flag set.
+//
+// Two writers of one file: the open file is locked against the program's other windows, which ask
+// before they open it too, and a save first looks whether another program changed the file since it
+// was loaded or saved here, and asks before it writes over that.
 class FileCommands : public QObject
 {
     Q_OBJECT
@@ -32,11 +39,14 @@ public:
 
     // Loads a file into the closed session (open and reopen close first): name, reopen list, last
     // file name, size, start view. A failed load leaves the session closed, with no file name, so
-    // that nothing can be saved over the file that could not be read.
+    // that nothing can be saved over the file that could not be read. A file that another window of
+    // the program has open is loaded only when the user wants it all the same.
     bool load(const QString &path);
     // Writes the open file with its daily backup; an untitled collection asks for a name first.
-    // A failure carries the text to show; cancelled when the user closed the name dialog or did not
-    // want lines the loader could not read to be dropped (nothing to show then).
+    // When another program has changed the file since it was loaded or saved here, the user decides
+    // before anything is written: Yes writes over it, No saves under a new name, Cancel writes
+    // nothing. A failure carries the text to show; cancelled when the user cancelled a question or
+    // the name dialog (nothing to show then).
     Status save();
     // Asks for a new name (extension ".dbqbx") and saves under it; false when cancelled or failed.
     bool saveAs();
@@ -85,6 +95,13 @@ signals:
     void reopenListChanged();
 
 private:
+    // The lock for opening `path`, taken when it is free; an unheld one when another window has the
+    // file open and the user opens it all the same; null when the user does not want to.
+    std::unique_ptr<NotesFileLock> lockToOpen(const QString &path);
+    bool alreadyHolds(const NotesFileLock &lock) const;
+    bool loadHolding(const QString &path, std::unique_ptr<NotesFileLock> lock);
+    // After the open file got a new name: its lock follows, when no other window holds it.
+    void lockRenamedFile(const QString &fileName);
     // Writes the collection to `fileName`: backup, hooks, size, modified flag. Cancelled when the
     // user does not want lines the loader could not read to be dropped.
     Status writeTo(const QString &fileName);
@@ -105,4 +122,7 @@ private:
     const Directories &m_directories;
     ReopenList m_reopenList;
     bool m_autoSave = false;
+    std::unique_ptr<NotesFileLock> m_lock;
+    // The open file as it was loaded or last saved here; unset while no file on disk belongs to it.
+    std::optional<DiskFingerprint> m_onDisk;
 };

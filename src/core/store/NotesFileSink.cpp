@@ -133,10 +133,12 @@ void NotesFileSink::flush()
     if (m_encoding == NotesFileEncoding::Windows1252 && m_mayReadAsUtf8 && m_highBytes)
         m_mayReadAsUtf8 = QByteArrayView(m_bytes).isValidUtf8();
     if (!m_unencodable) {
-        if (m_device.write(m_bytes) != m_bytes.size())
+        if (m_device.write(m_bytes) != m_bytes.size()) {
             m_failed = true;
-        else
+        } else {
             m_written += m_bytes.size();
+            m_checksum.add(m_bytes);
+        }
     }
     m_bytes.resize(0);
 }

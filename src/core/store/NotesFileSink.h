@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ContentChecksum.h"
 #include "NotesFileEncoding.h"
 #include "NotesFileFormat.h"
 #include "app/Result.h"
@@ -40,6 +41,8 @@ public:
     // Only meaningful for Windows-1252 and after finish().
     bool needsUtf8() const { return m_unencodable || (m_mayReadAsUtf8 && m_highBytes); }
     qint64 bytesWritten() const { return m_written; }
+    // Of the bytes written, to tell later whether the file still holds them.
+    quint64 checksum() const { return m_checksum.value(); }
 
 private:
     void encode(QStringView text);
@@ -58,4 +61,5 @@ private:
     bool m_mayReadAsUtf8 = true;
     bool m_failed = false;
     qint64 m_written = 0;
+    ContentChecksum m_checksum;
 };

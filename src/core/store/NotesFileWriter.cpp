@@ -71,7 +71,7 @@ Result<SaveReport> NotesFileWriter::save(const QString &fileName) const
             continue; // the temporary file is dropped; the target was never touched
         if (!file.commit())
             return Result<SaveReport>::failure(StoreTexts::cannotSave(fileName, file.errorString()));
-        return SaveReport{encoding, sink.bytesWritten()};
+        return SaveReport{encoding, sink.bytesWritten(), sink.checksum()};
     }
     Q_UNREACHABLE();
 }

@@ -14,6 +14,7 @@ struct SaveReport
 {
     NotesFileEncoding encoding = NotesFileEncoding::Windows1252;
     qint64 fileSize = 0;
+    quint64 checksum = 0; // of the bytes written (ContentChecksum)
 };
 
 // Writes the open file in the current layout (version 40): the header with the live-note count and
