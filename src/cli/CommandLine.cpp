@@ -16,6 +16,22 @@ QString *exchangeValueOption(CommandLine &line, const QString &argument)
     return nullptr;
 }
 
+// Every option that takes a value: those of export and import, and those of print.
+QString *valueOption(CommandLine &line, const QString &argument)
+{
+    if (QString *value = exchangeValueOption(line, argument))
+        return value;
+    if (argument == u"--pdf")
+        return &line.pdf;
+    if (argument == u"--layout")
+        return &line.layout;
+    if (argument == u"--marked")
+        return &line.marked;
+    if (argument == u"--headline")
+        return &line.headline.emplace();
+    return nullptr;
+}
+
 } // namespace
 
 std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QString &error)
@@ -42,7 +58,7 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QStr
                 return std::nullopt;
             }
             line.passwordFile = arguments[i];
-        } else if (QString *value = exchangeValueOption(line, argument)) {
+        } else if (QString *value = valueOption(line, argument)) {
             if (++i == arguments.size()) {
                 error = QStringLiteral("Nach %1 fehlt der Wert.").arg(argument);
                 return std::nullopt;
@@ -76,6 +92,8 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QStr
     } else if (command == u"export" || command == u"import") {
         line.command = command == u"export" ? Command::Export : Command::Import;
         fileCount = 2;
+    } else if (command == u"print") {
+        line.command = Command::Print;
     } else {
         error = QStringLiteral("Unbekannter Befehl: %1").arg(command);
         return std::nullopt;
@@ -86,6 +104,14 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, QStr
     }
     if (line.command == Command::Import && line.map.isEmpty()) {
         error = QStringLiteral("import erwartet --map.");
+        return std::nullopt;
+    }
+    if (line.command == Command::Print && line.pdf.isEmpty()) {
+        error = QStringLiteral("print erwartet --pdf AUSGABE.");
+        return std::nullopt;
+    }
+    if (!line.layout.isEmpty() && line.layout != u"A4" && line.layout != u"A5") {
+        error = QStringLiteral("--layout ist A4 oder A5.");
         return std::nullopt;
     }
     if (words.size() != fileCount) {
@@ -118,6 +144,10 @@ QString CommandLine::usage()
         "                           die Zeilen von EINGABE als neue Notizen anhängen (Spalten ab 1)\n"
         "                           und DATEI speichern; --category gibt allen die Kategorie,\n"
         "                           --skip-first/--no-skip-first: erste Zeile mit Spaltennamen\n"
+        "  print DATEI --pdf AUSGABE die Notizenliste einer Ansicht (--category, sonst \"*.* Alle\")\n"
+        "                           als PDF, Seite für Seite wie in der Vorschau, ohne Drucker;\n"
+        "                           --layout A4|A5, --marked DATEI.MAK nur die dort gelisteten\n"
+        "                           Notizen, --headline TEXT die Überschrift\n"
         "\n"
         "Optionen:\n"
         "  --yes                    Fragen beim Laden und Speichern mit Ja beantworten (sonst\n"

@@ -1,8 +1,10 @@
 // quillbox-cli: reads notes files with the program's own loader, for scripts and checks.
 #include "CommandLine.h"
 #include "ExchangeCommands.h"
+#include "PrintCommand.h"
 #include "TerminalInteraction.h"
 #include "app/AppSettings.h"
+#include "app/Clock.h"
 #include "app/Directories.h"
 #include "app/FileSizeSignal.h"
 #include "app/Session.h"
@@ -95,11 +97,11 @@ int resave(const NoteStore &store, const QString &target, Interaction &terminal)
 int main(int argc, char **argv)
 {
     IgnoreFileSizeSignal();
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = CreateCliApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quillbox"));
 
     QString error;
-    const std::optional<CommandLine> line = CommandLine::parse(app.arguments(), error);
+    const std::optional<CommandLine> line = CommandLine::parse(app->arguments(), error);
     if (!line) {
         PrintText(stderr, error + QStringLiteral("\n\n") + CommandLine::usage());
         return UsageError;
@@ -169,6 +171,8 @@ int main(int argc, char **argv)
         return ExchangeCommands::runExport(store, *line, settings, terminal);
     case CommandLine::Command::Import:
         return ExchangeCommands::runImport(store, *line, terminal);
+    case CommandLine::Command::Print:
+        return RunPrintCommand(store, fileName, PrintRequestOf(*line), settings.file(), terminal, Clock::now());
     case CommandLine::Command::Help:
     case CommandLine::Command::Version:
         break;
