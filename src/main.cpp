@@ -3,6 +3,7 @@
 #include "app/FileSizeSignal.h"
 #include "app/MainWindow.h"
 #include "app/PlatformChoice.h"
+#include "app/StartArguments.h"
 #include "app/Tfrm_Splash.h"
 
 #include <QApplication>
@@ -16,11 +17,19 @@
 int main(int argc, char **argv)
 {
     IgnoreFileSizeSignal();
+    // "--help" and "--version" answer before Qt starts, so they need no display.
+    if (const StartArguments early = StartArguments::parse(StartArguments::fromCommandLine(argc, argv));
+        early.answersOnly())
+        return early.printAnswer();
     // Chosen before Qt starts, which reads the platform once.
     if (const std::optional<QByteArray> platform =
             PlatformChoice::platformFor(QProcessEnvironment::systemEnvironment()))
         qputenv("QT_QPA_PLATFORM", *platform);
     QApplication app(argc, argv);
+    // Qt has taken its own options (-platform, -style, ...) off the line by now.
+    const StartArguments start = StartArguments::parse(QApplication::arguments());
+    if (start.isMistaken())
+        return start.printAnswer();
     // The pictures live in the static GUI library; without this the linker drops them.
     Q_INIT_RESOURCE(resources);
     QApplication::setApplicationName(QStringLiteral("quillbox"));
