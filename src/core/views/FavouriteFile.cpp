@@ -50,8 +50,10 @@ FavouriteFile::FavouriteFile(const QString &fileName, Interaction &ui, const App
     NoteStore store;
     // The storage list's default directory is of no use to a look at the favourites.
     NotesFileLoader loader(store, ui, settings, QString());
-    if (!loader.load(fileName, LoadMode::ReadOnly).loaded)
+    if (!loader.load(fileName, LoadMode::ReadOnly).loaded) {
+        m_refused = true;
         return;
+    }
     m_storedPassword = store.storedPassword();
     m_passwordGiven = store.isWholeFile();
     collect(store);

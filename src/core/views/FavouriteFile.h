@@ -32,6 +32,9 @@ public:
     FavouriteFile(const QString &fileName, Interaction &ui, const AppSettings &settings);
 
     const QString &fileName() const { return m_fileName; }
+    // The reader refused the file and has told the user why (a wrong or missing password, a
+    // version too new, another program's file).
+    bool refused() const { return m_refused; }
     const std::vector<Item> &items() const { return m_items; }
     bool isEmpty() const { return m_items.empty(); }
 
@@ -49,5 +52,6 @@ private:
     QString m_storedPassword;
     // A wholly scrambled file was read with its password: it has been given already.
     bool m_passwordGiven = false;
+    bool m_refused = false;
     std::vector<Item> m_items;
 };

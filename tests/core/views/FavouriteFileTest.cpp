@@ -125,7 +125,10 @@ TEST_F(FavouritesOfAnotherFile, OfAWhollyScrambledFileAreReadAfterItsPassword)
 
     ui.clear();
     ui.enter(QStringLiteral("falsch"));
-    lookInto(file, [](const FavouriteFile &favourites) { EXPECT_TRUE(favourites.isEmpty()); });
+    lookInto(file, [](const FavouriteFile &favourites) {
+        EXPECT_TRUE(favourites.isEmpty());
+        EXPECT_TRUE(favourites.refused());
+    });
 }
 
 TEST_F(FavouritesOfAnotherFile, OfAWindowsVersion35FileAreRead)
@@ -158,7 +161,10 @@ TEST_F(FavouritesOfAnotherFile, OfAMissingOrForeignFileAreNone)
 {
     ASSERT_TRUE(WriteTestFile(path("text.txt"), "Nur ein Text\nohne Kopf\n"));
     for (const QString &name : {QString(), path("fehlt.dbqbx"), path("text.txt")})
-        lookInto(name, [](const FavouriteFile &favourites) { EXPECT_TRUE(favourites.isEmpty()); });
+        lookInto(name, [](const FavouriteFile &favourites) {
+            EXPECT_TRUE(favourites.isEmpty());
+            EXPECT_FALSE(favourites.refused());
+        });
 }
 
 } // namespace
