@@ -11,7 +11,7 @@ else
   CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 endif
 
-.PHONY: deps configure build run test fuzz bench format clean
+.PHONY: deps configure build run test fuzz bench format clean install package
 
 deps:
 	@scripts/install-deps.sh
@@ -28,6 +28,15 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE fuzz
+
+# Installs below PREFIX (default /usr/local): programs, menu entry, file type, icons, help pages.
+PREFIX ?= /usr/local
+install: build
+	@scripts/install-prefix.sh $(BUILD_DIR) "$(PREFIX)"
+
+# A Debian package for `apt install ./build/package/quillbox_*.deb`.
+package: build
+	@cpack --config $(BUILD_DIR)/CPackConfig.cmake -B $(CURDIR)/build/package
 
 # The long mutation run over the notes-file reader (best with SANITIZE=1).
 fuzz: build

@@ -10,6 +10,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   qt6-image-formats-plugins poppler-utils xdg-utils
   xvfb xauth imagemagick clang-format
+  desktop-file-utils libxml2-utils appstream shared-mime-info dpkg-dev
 )
 
 missing=()
