@@ -1,0 +1,11 @@
+#include "MailServices.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+void MoveToScreenCentre(QWidget *window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
