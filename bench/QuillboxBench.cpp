@@ -18,6 +18,7 @@
 #include "views/TypeAhead.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -290,7 +291,10 @@ void reportMemory()
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The print timings measure and draw text, which needs the fonts of a GUI application.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() >= 4 && arguments[1] == u"--generate") {
         const Status written =
