@@ -1,6 +1,9 @@
 #include "MainWindowLayout.h"
 
 #include "WidgetBuilding.h"
+#include "app/ToolbarFile.h"
+#include "app/ToolbarItems.h"
+#include "app/ToolbarLayout.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -12,38 +15,27 @@ namespace {
 const QString PageNotiz = QStringLiteral("Notiz");
 const QString PageDateien = QStringLiteral("Dateien");
 const QString PageBilder = QStringLiteral("Bilder");
-const QString SaveCaption = QStringLiteral("Speichern");
-const QString SaveHint = QStringLiteral(" Notizen speichern |");
-const QString AddCaption = QStringLiteral("Neu");
-const QString AddHint = QStringLiteral(" Neue Notiz |");
-const QString EditCaption = QStringLiteral("Bearbeiten");
-const QString EditHint = QStringLiteral(" Notiz bearbeiten |");
-const QString DeleteCaption = QStringLiteral("Löschen");
+
 const QString DeleteHint = QStringLiteral(" Notiz löschen |");
-const QString SelectCaption = QStringLiteral("Anzeigen");
+const QString AddHint = QStringLiteral(" Neue Notiz |");
+const QString EditHint = QStringLiteral(" Notiz bearbeiten |");
+const QString PrintHint = QStringLiteral(" Notizen drucken |");
+const QString SaveHint = QStringLiteral(" Notizen speichern |");
 const QString SelectHint = QStringLiteral(" Nur markierte oder alle Notizen anzeigen |");
-const QString FindCaption = QStringLiteral("Suchen");
-const QString FindHint = QStringLiteral(" Text in Notizen der Datei suchen |");
-const QString FilterCaption = QStringLiteral("Filter");
-const QString FilterHint = QStringLiteral(" Auswahl anzeigen |");
-const QString CatchCaption = QStringLiteral("Einfangen");
-const QString CatchHint = QStringLiteral(" In Zwischenablage kopierten Text als Notiz einfangen |");
-const QString ZoomCaption = QStringLiteral("Größe");
-const QString ZoomHint = QStringLiteral(" Registerfenster vergrößern / verkleinern |");
-const QString ResubmissionCaption = QStringLiteral("W.-Vorlg.");
-const QString ResubmissionHint = QStringLiteral(" Wiedervorlage |");
-const QString MemoCaption = QStringLiteral("Memo");
-const QString MemoHint = QStringLiteral(" Notiz als \"Haftie\" auf den Desktop legen |");
-const QString ShortNoteCaption = QStringLiteral("Kurznotiz");
-const QString ShortNoteHint = QStringLiteral(" Neue Kurznotiz erstellen |");
-const QString InternetCaption = QStringLiteral("Internet");
 const QString InternetHint = QStringLiteral(" Internetverbindung herstellen |");
+const QString FindHint = QStringLiteral(" Text in Notizen der Datei suchen |");
+const QString FilterHint = QStringLiteral(" Auswahl anzeigen |");
+const QString CatchHint = QStringLiteral(" In Zwischenablage kopierten Text als Notiz einfangen |");
+const QString MemoHint = QStringLiteral(" Notiz als \"Haftie\" auf den Desktop legen |");
+const QString FavouritesHint = QStringLiteral(" Favorisierte Notizen anzeigen |");
+const QString ShortNoteHint = QStringLiteral(" Neue Kurznotiz erstellen |");
+const QString ZoomHint = QStringLiteral(" Registerfenster vergrößern / verkleinern |");
+const QString ResubmissionHint = QStringLiteral(" Wiedervorlage |");
+const QString EmailHint = QStringLiteral(" E-Mail senden |");
 const QString AutoSaveHint =
     QStringLiteral("Temporär Autospeichern einschalten (=rote Diskette) oder ausschalten |");
 
-// The toolbar's buttons: large ones with a caption under the picture, small ones with the picture only.
-constexpr QSize LargeButton(69, 45);
-constexpr QSize SmallButton(27, 26);
+constexpr QSize ButtonIconSize(22, 22);
 
 } // namespace
 
@@ -70,62 +62,92 @@ MainWindowLayout::MainWindowLayout(QMainWindow &window)
     window.setCentralWidget(central);
 }
 
+QToolButton *MainWindowLayout::addButton(const char *name, const QString &hint, const QIcon &icon)
+{
+    QToolButton *button = named(new QToolButton(pnFunc), name);
+    button->setAutoRaise(true);
+    button->setIcon(icon);
+    button->setIconSize(ButtonIconSize);
+    SetHint(button, hint);
+    button->hide();
+    m_items.emplace(button->objectName().toLower(), button);
+    return button;
+}
+
+void MainWindowLayout::addSeparator(const char *name)
+{
+    // A line at the separator's left edge.
+    QFrame *line = named(new QFrame(pnFunc), name);
+    line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    line->hide();
+    m_items.emplace(line->objectName().toLower(), line);
+}
+
 void MainWindowLayout::buildToolbar()
 {
-    // The toolbar's command buttons are placed by hand, not by a layout; its height follows them.
-    // Only the switch for automatic saving keeps to the right end, through a layout of its own.
+    // The toolbar's items are placed by hand (ReorderButtons), not by a layout; the bar's height
+    // follows the button size. Only the switch for automatic saving keeps to the right end,
+    // through a layout of its own.
     pnFunc = panel("pnFunc");
     pnFunc->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    pnFunc->setFixedHeight(LargeButton.height() + 2);
 
-    // The command buttons, in the order of the default toolbar layout.
-    const auto largeButton = [this](const char *name, Command command, const QString &caption,
-                                    const QString &hint, const QIcon &icon, int slot) {
-        QToolButton *button = named(new QToolButton(pnFunc), name);
-        button->setAutoRaise(true);
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setText(caption);
-        button->setIcon(icon);
-        button->setIconSize(QSize(22, 22));
-        button->setGeometry(QRect(QPoint(1 + slot * LargeButton.width(), 1), LargeButton));
-        SetHint(button, hint);
-        toolbarCommands.push_back({command, button});
-        return button;
-    };
     const auto styleIcon = [this](QStyle::StandardPixmap icon) {
         return pnFunc->style()->standardIcon(icon);
     };
-    bnSave = largeButton("bnSave", Command::mnu_Speichern, SaveCaption, SaveHint,
-                         QIcon(QStringLiteral(":/icons/document-save-22.png")), 0);
-    bnAdd =
-        largeButton("bnAdd", Command::MNU_AdresseNeu, AddCaption, AddHint, styleIcon(QStyle::SP_FileIcon), 1);
-    bnEdit = largeButton("bnEdit", Command::MNU_Edit, EditCaption, EditHint,
-                         styleIcon(QStyle::SP_FileDialogContentsView), 2);
-    bnMin = largeButton("bnMin", Command::MNU_AdresseLoeschen, DeleteCaption, DeleteHint,
-                        styleIcon(QStyle::SP_TrashIcon), 3);
-    bnSelect = largeButton("bnSelect", Command::showMarkedOrAll, SelectCaption, SelectHint,
-                           styleIcon(QStyle::SP_DialogYesButton), 4);
+    const auto themeIcon = [&](const char *name, QStyle::StandardPixmap fallback) {
+        return QIcon::fromTheme(QString::fromLatin1(name), styleIcon(fallback));
+    };
+    // In the toolbar's own order.
+    addSeparator("Bevel3");
+    bnMin = addButton("bnMin", DeleteHint, styleIcon(QStyle::SP_TrashIcon));
+    bnAdd = addButton("bnAdd", AddHint, styleIcon(QStyle::SP_FileIcon));
+    bnEdit = addButton("bnEdit", EditHint, styleIcon(QStyle::SP_FileDialogContentsView));
+    bnPrint = addButton("bnPrint", PrintHint, QIcon(QStringLiteral(":/icons/editor/print.png")));
+    bnSave = addButton("bnSave", SaveHint, QIcon(QStringLiteral(":/icons/document-save-22.png")));
+    bnSelect = addButton("bnSelect", SelectHint, styleIcon(QStyle::SP_DialogYesButton));
     bnSelect->setCheckable(true);
-    bnFind = largeButton("bnFind", Command::Suchen1, FindCaption, FindHint,
-                         styleIcon(QStyle::SP_FileDialogContentsView), 5);
-    // The filter menu opens when the mouse button is released over the button: that is a click.
-    bnFilter = largeButton("bnFilter", Command::bnFilter, FilterCaption, FilterHint,
-                           styleIcon(QStyle::SP_FileDialogListView), 6);
-    bnCatchClipboard = largeButton("bnCatchClipboard", Command::AusZwischenablagenderungen1, CatchCaption,
-                                   CatchHint, styleIcon(QStyle::SP_DialogApplyButton), 7);
-    bnRegisterZoom = largeButton("bnRegisterZoom", Command::mnu_Zoom, ZoomCaption, ZoomHint,
-                                 styleIcon(QStyle::SP_TitleBarMaxButton), 8);
-    bnWV = largeButton("bnWV", Command::Wiedervorlage1, ResubmissionCaption, ResubmissionHint,
-                       QIcon(QStringLiteral(":/icons/category/67.png")), 9);
-    bnHaftie = largeButton("bnHaftie", Command::AufWindowsDesktoplegen1, MemoCaption, MemoHint,
-                           styleIcon(QStyle::SP_FileDialogInfoView), 10);
-    // Not in the default toolbar: shown once the user puts them there.
-    bnShortNote = largeButton("bnShortNote", Command::NeueKurznotiz1, ShortNoteCaption, ShortNoteHint,
-                              styleIcon(QStyle::SP_FileDialogNewFolder), 11);
-    bnShortNote->hide();
-    bnInternet = largeButton("bnInternet", Command::Internetverbindungherstellen1, InternetCaption,
-                             InternetHint, styleIcon(QStyle::SP_DriveNetIcon), 11);
-    bnInternet->hide();
+    bnInternet = addButton("bnInternet", InternetHint, styleIcon(QStyle::SP_DriveNetIcon));
+    addSeparator("Bevel1");
+    addSeparator("Bevel2");
+    addSeparator("Bevel4");
+    bnFind = addButton("bnFind", FindHint, styleIcon(QStyle::SP_FileDialogContentsView));
+    bnFilter = addButton("bnFilter", FilterHint, styleIcon(QStyle::SP_FileDialogListView));
+    addSeparator("Bevel5");
+    bnCatchClipboard = addButton("bnCatchClipboard", CatchHint, styleIcon(QStyle::SP_DialogApplyButton));
+    bnHaftie = addButton("bnHaftie", MemoHint, styleIcon(QStyle::SP_FileDialogInfoView));
+    bnFavoriten =
+        addButton("bnFavoriten", FavouritesHint, themeIcon("emblem-favorite", QStyle::SP_DirLinkIcon));
+    bnShortNote = addButton("bnShortNote", ShortNoteHint, styleIcon(QStyle::SP_FileDialogNewFolder));
+    bnRegisterZoom = addButton("bnRegisterZoom", ZoomHint, styleIcon(QStyle::SP_TitleBarMaxButton));
+    bnWV = addButton("bnWV", ResubmissionHint, QIcon(QStringLiteral(":/icons/category/67.png")));
+    bnEmail = addButton("bnEmail", EmailHint, themeIcon("mail-send", QStyle::SP_CommandLink));
+
+    // The favourites menu opens on the button's own release, like the filter menu; it has no
+    // command of its own.
+    toolbarCommands = {{Command::MNU_AdresseLoeschen, bnMin},
+                       {Command::MNU_AdresseNeu, bnAdd},
+                       {Command::MNU_Edit, bnEdit},
+                       {Command::MNU_Report, bnPrint},
+                       {Command::mnu_Speichern, bnSave},
+                       {Command::showMarkedOrAll, bnSelect},
+                       {Command::Internetverbindungherstellen1, bnInternet},
+                       {Command::Suchen1, bnFind},
+                       // The filter menu opens when the mouse button is released over the button:
+                       // that is a click.
+                       {Command::bnFilter, bnFilter},
+                       {Command::AusZwischenablagenderungen1, bnCatchClipboard},
+                       {Command::AufWindowsDesktoplegen1, bnHaftie},
+                       {Command::NeueKurznotiz1, bnShortNote},
+                       {Command::mnu_Zoom, bnRegisterZoom},
+                       {Command::Wiedervorlage1, bnWV},
+                       {Command::mnuMain_SendEMail, bnEmail}};
+
+    sbBig = named(new QToolButton(pnFunc), "sbBig");
+    sbBig->setFixedSize(ToolbarLayout::LargeButton);
+    sbBig->hide();
+    sbSmall = named(new QToolButton(pnFunc), "sbSmall");
+    sbSmall->setFixedSize(ToolbarLayout::SmallButton);
+    sbSmall->hide();
 
     // A red disk while automatic saving is on.
     QIcon autoSaveIcon(QStringLiteral(":/icons/document-save-16.png"));
@@ -135,12 +157,47 @@ void MainWindowLayout::buildToolbar()
     bnAutoSave->setAutoRaise(true);
     bnAutoSave->setCheckable(true);
     bnAutoSave->setIcon(autoSaveIcon);
-    bnAutoSave->setFixedSize(SmallButton);
+    bnAutoSave->setFixedSize(ToolbarLayout::SmallButton);
     SetHint(bnAutoSave, AutoSaveHint);
     toolbarCommands.push_back({Command::bnAutoSave, bnAutoSave});
-    QBoxLayout *rightEnd = tightLayout(new QHBoxLayout(pnFunc), Gap);
+    QBoxLayout *rightEnd = tightLayout(new QHBoxLayout(pnFunc));
+    rightEnd->setContentsMargins(Gap, 0, Gap, 0);
     rightEnd->addStretch(1);
-    rightEnd->addWidget(bnAutoSave);
+    rightEnd->addWidget(bnAutoSave, 0, Qt::AlignVCenter);
+
+    // Until the window lays the bar out from the user's list, it shows the default one.
+    ReorderButtons(ToolbarItems::defaultLayout(), true);
+}
+
+QWidget *MainWindowLayout::toolbarItem(const QString &name) const
+{
+    const auto found = m_items.find(name.toLower());
+    return found == m_items.end() ? nullptr : found->second;
+}
+
+void MainWindowLayout::ReorderButtons(const QStringList &layoutLines, bool large)
+{
+    for (const auto &[name, item] : m_items)
+        item->hide();
+    const QToolButton *sizeTemplate = large ? sbBig : sbSmall;
+    const ToolbarLayout::Result layout = ToolbarLayout::arrange(layoutLines, large, sizeTemplate->size());
+    pnFunc->setFixedHeight(layout.panelHeight);
+    for (const ToolbarLayout::Placement &placement : layout.placements) {
+        QWidget *item = toolbarItem(placement.item);
+        item->setGeometry(placement.geometry);
+        if (auto *button = qobject_cast<QToolButton *>(item)) {
+            button->setToolButtonStyle(large ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+            button->setText(large ? ToolbarItems::ButtonCaption(placement.item) : QString());
+        }
+        item->show();
+    }
+}
+
+Status MainWindowLayout::ReorderButtons(const QString &buttonsFile, bool large)
+{
+    ToolbarFile::Layout layout = ToolbarFile::load(buttonsFile);
+    ReorderButtons(layout.lines, large);
+    return std::move(layout.problem);
 }
 
 void MainWindowLayout::place(QWidget *fileTabStrip, QWidget *categoryPanel, QWidget *noteListPanel,
