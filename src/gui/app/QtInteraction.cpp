@@ -87,6 +87,15 @@ void closeSplashScreens()
 
 QtInteraction::QtInteraction(QWidget *parent) : m_parent(parent) {}
 
+QWidget *QtInteraction::owner() const
+{
+    // A message asked from within one of our dialogs (a stay-on-top one included) belongs to it;
+    // over the main window it could open behind the dialog, where nobody sees it.
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return m_parent;
+}
+
 int QtInteraction::runModal(QDialog &dialog)
 {
     closeSplashScreens();
@@ -106,7 +115,7 @@ void QtInteraction::warn(const QString &text, const QString &caption)
 Interaction::Answer QtInteraction::ask(const QString &text, Buttons buttons, Icon icon,
                                        const QString &caption)
 {
-    QMessageBox box(m_parent);
+    QMessageBox box(owner());
     box.setWindowTitle(captionOrTitle(caption));
     // Message texts carry note titles and file names: never let them be read as markup.
     box.setTextFormat(Qt::PlainText);
@@ -135,7 +144,7 @@ Interaction::Answer QtInteraction::ask(const QString &text, Buttons buttons, Ico
 std::optional<QString> QtInteraction::inputText(const QString &caption, const QString &label,
                                                 const QString &value)
 {
-    QInputDialog dialog(m_parent);
+    QInputDialog dialog(owner());
     dialog.setWindowTitle(captionOrTitle(caption));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(displayText(label));
@@ -149,7 +158,7 @@ std::optional<QString> QtInteraction::inputText(const QString &caption, const QS
 
 std::optional<QString> QtInteraction::askPassword(const QString &label, const QString &fileName)
 {
-    Tf_GetPW dialog(m_parent);
+    Tf_GetPW dialog(owner());
     dialog.setLabelText(label);
     dialog.setFileName(fileName);
     if (runModal(dialog) != QDialog::Accepted)
@@ -185,7 +194,7 @@ std::optional<QString> QtInteraction::chooseFile(Chooser chooser, const FileRequ
 
 std::optional<QStringList> QtInteraction::chooseFiles(Chooser chooser, const FileRequest &request)
 {
-    QFileDialog dialog(m_parent, captionOrTitle(request.caption));
+    QFileDialog dialog(owner(), captionOrTitle(request.caption));
     // Given as the dialog's directory argument, a missing directory's last part would be taken
     // for a file name to preselect.
     if (QFileInfo(request.startDirectory).isDir())

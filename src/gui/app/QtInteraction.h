@@ -38,5 +38,8 @@ private:
     std::optional<QStringList> chooseFiles(Chooser chooser, const FileRequest &request);
     std::optional<QString> chooseFile(Chooser chooser, const FileRequest &request);
 
+    // The window the next dialog of the seam belongs to.
+    QWidget *owner() const;
+
     QWidget *m_parent;
 };
