@@ -39,6 +39,9 @@ public:
     // What the editor does with the note's text.
     NoteTextEditor &textEditor() { return m_text; }
     const NoteTextEditor &textEditor() const { return m_text; }
+    // The format bar's buttons of commands that live elsewhere: text blocks and printing the note.
+    QToolButton *textBlockButton() const { return sTextbau; }
+    QToolButton *printNoteButton() const { return bnPrintOne; }
     QString text() const { return m_text.text(); }
     QString selectedOrWholeText() const { return m_text.selectedOrWholeText(); }
     void focusEditor() { m_text.focusEditor(); }

@@ -209,15 +209,15 @@ void NoteTextEditor::restore(const UndoHistory::Snapshot &snapshot)
 
 void NoteTextEditor::insertDate()
 {
-    insertAsUser(NoteCreation::dateInsertText());
+    insertText(NoteCreation::dateInsertText());
 }
 
 void NoteTextEditor::insertTime()
 {
-    insertAsUser(NoteCreation::timeInsertText());
+    insertText(NoteCreation::timeInsertText());
 }
 
-void NoteTextEditor::insertAsUser(const QString &text)
+void NoteTextEditor::insertText(const QString &text)
 {
     if (m_edit.isReadOnly())
         return;
@@ -331,7 +331,7 @@ void NoteTextEditor::replaceFound()
     const int start = m_edit.textCursor().selectionStart();
     const QString replacement = ReplaceDialog1->replacement();
     select(start, int(ReplaceDialog1->searchText().size()));
-    insertAsUser(replacement);
+    insertText(replacement);
     select(start, int(replacement.size()));
 }
 

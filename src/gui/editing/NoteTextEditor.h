@@ -52,6 +52,9 @@ public:
     void markAll();
     void openFindDialog();
     void openReplaceDialog();
+    // Puts a text at the caret, in place of the selection, as the user would type it: the change
+    // is stored and can be undone like typing.
+    void insertText(const QString &text);
     NoteSearchDialog &findDialog() { return *FindDialog1; }
     NoteSearchDialog &replaceDialog() { return *ReplaceDialog1; }
 
@@ -68,8 +71,6 @@ private:
     void restore(const UndoHistory::Snapshot &snapshot);
     void noteChanged();
     void showStoredText();
-    // Our own commands change the text as the user would; their changes are stored like typing.
-    void insertAsUser(const QString &text);
     bool find(NoteSearchDialog &dialog, NoteTextSearch::Dialog kind);
     void FindDialog1Find();
     void ReplaceDialog1Find();
