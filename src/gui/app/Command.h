@@ -89,6 +89,8 @@ enum class Command {
     mnu_EndProg,
     // toolbar buttons without a menu entry
     bnFilter,
+    // The toolbar's favourites button: its menu opens below it.
+    bnFavoriten,
     bnAutoSave,
 };
 Q_ENUM_NS(Command)
@@ -96,11 +98,6 @@ Q_ENUM_NS(Command)
 // The commands of features still to come: their entries are in the menus, disabled, without a
 // handler. Every other command must have one.
 inline constexpr Command ComingCommands[] = {
-    Command::MNU_Report,
-    Command::mnu_PrintActNote,
-    Command::MNU_Export,
-    Command::MNU_Import,
-    Command::mnuMain_SendEMail,
     Command::Smbolleisten1,
     Command::Options,
     Command::trayFavoritesFromFile,

@@ -20,6 +20,7 @@
 #include "output/HelpPages.h"
 #include "output/WebButton.h"
 #include "reminders/ResubmissionTexts.h"
+#include "views/CategoryNames.h"
 #include "views/NoteCommandEnabling.h"
 
 #include <QCheckBox>
@@ -44,6 +45,8 @@ const QString CloseQuestion =
     QStringLiteral("Letze Änderungen an Notizen oder Kategoriebezeichnungen noch nicht "
                    "gesichert.\r\rJetzt sichern?");
 const QString SearchHint = QStringLiteral("Suchen nach... %1 (Alt+S)|");
+// How long the note list settles on a favourite's category before its row is selected.
+constexpr int FavouriteRowDelay = 300;
 const QString StartFilterCommand = QStringLiteral("/F:");
 const QString PlacementKey = QStringLiteral("Main");
 const QString ReadMeFile = QStringLiteral("liesmich.txt");
@@ -308,6 +311,8 @@ void Tfrm_Main::connectCommands()
     m_linkTools.bindMenu(m_menu);
     connectMemos();
     connectResubmissions();
+    connectOutput();
+    connectFavourites();
     m_menu.attach(Command::MNU_Report, m_fileLinks.printNoteEntry());
     connect(&m_fileLinks, &FileLinkCommands::linksChanged, this, &Tfrm_Main::showCurrentNoteChanged);
     connect(&m_pictureCommands, &PictureCommands::linksChanged, this, [this] {
@@ -434,6 +439,57 @@ void Tfrm_Main::connectResubmissions()
         // A window kept in the tray would keep the news to itself.
         if (!isVisible() && QSystemTrayIcon::supportsMessages())
             m_trayIcon->showMessage(ResubmissionTexts::TrayCaption, ResubmissionTexts::trayMessage(count));
+    });
+}
+
+int Tfrm_Main::currentNoteIndex() const
+{
+    const NoteStore &store = m_session.store();
+    const int position = store.view().currentPosition();
+    return position >= 0 && position < store.view().count() ? store.view().index(position) : -1;
+}
+
+void Tfrm_Main::connectOutput()
+{
+    m_menu.bind(Command::MNU_Report, &m_printCommands, &PrintCommands::MNU_ReportClick);
+    m_menu.bind(Command::mnu_PrintActNote, &m_printCommands, &PrintCommands::mnu_PrintActNoteClick);
+    m_menu.attach(Command::mnu_PrintActNote, m_noteList.popListe().bind(NoteListPopup::PrintNote));
+    connect(m_editor.printNoteButton(), &QToolButton::clicked, &m_printCommands,
+            &PrintCommands::mnu_PrintActNoteClick);
+    connect(m_pictures.buttons().print, &QToolButton::clicked, this, [this] {
+        if (const QString path = m_pictures.currentPath(); !path.isEmpty())
+            m_printCommands.printPicture(path);
+    });
+    m_menu.bind(Command::MNU_Export, &m_exchange, &ExchangeDialogs::exportNotes);
+    m_menu.bind(Command::MNU_Import, &m_exchange, &ExchangeDialogs::importNotes);
+    connect(&m_exchange, &ExchangeDialogs::notesImported, this, [this] {
+        // The tree's first node, "*.* Alle", with only the imported (marked) notes shown.
+        m_categoryPanel.RebuildCategoryTree();
+        m_noteList.setShowOnlyMarked(true);
+        m_categoryPanel.SetStartView(QStringLiteral("/K:") + CategoryNames::All);
+    });
+    const auto sendNote = [this] { m_mail.sendNote(currentNoteIndex(), m_editor.textEditor().text(), this); };
+    m_menu.bind(Command::mnuMain_SendEMail, this, sendNote);
+    m_menu.attach(Command::mnuMain_SendEMail, m_noteList.popListe().bind(NoteListPopup::SendEMail));
+    connect(m_editor.textBlockButton(), &QToolButton::clicked, &m_textBlocks,
+            &TextBlockCommand::sTextbauClick);
+}
+
+void Tfrm_Main::connectFavourites()
+{
+    m_menu.bind(Command::bnFavoriten, this, [this] {
+        if (QWidget *button = findChild<QWidget *>(QStringLiteral("bnFavoriten")))
+            m_favourites.showBelow(*button);
+    });
+    m_favourites.attachTrayMenu(*m_menu.trayMenu(), *m_menu.menu(QStringLiteral("mnu_CopyFavorit")),
+                                *m_menu.action(Command::trayFavoritesFromFile));
+    connect(&m_favourites, &FavouriteMenus::noteChosen, this, [this](int index) {
+        const TNotiz &note = m_session.store().notes()[index];
+        m_categoryPanel.SetStartView(QStringLiteral("/K:") + CategoryNames::All);
+        searchFor(note.Stichwort);
+        m_categoryPanel.goToCategoryOf(index);
+        // The list settles on the category first; then the favourite's row is selected.
+        QTimer::singleShot(FavouriteRowDelay, this, [this, id = note.ID] { m_noteList.showNoteWithId(id); });
     });
 }
 

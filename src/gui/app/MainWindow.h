@@ -13,15 +13,20 @@
 #include "attachments/NotesFileTabStrip.h"
 #include "attachments/PictureCommands.h"
 #include "attachments/PicturePanel.h"
+#include "blocks/TextBlockCommand.h"
 #include "capture/DesktopScreenGrabber.h"
 #include "capture/ScreenCapture.h"
 #include "editing/ClipboardCapture.h"
 #include "editing/EditorPanel.h"
 #include "editing/NoteCommands.h"
 #include "editing/PrivacyScreen.h"
+#include "exchange/ExchangeDialogs.h"
+#include "favourites/FavouriteMenus.h"
+#include "mail/MailCommand.h"
 #include "memos/MemoBoard.h"
 #include "output/DesktopOpener.h"
 #include "output/SystemProcessLauncher.h"
+#include "printing/PrintCommands.h"
 #include "reminders/ResubmissionBanner.h"
 #include "reminders/ResubmissionCommands.h"
 #include "store/FileCommands.h"
@@ -116,6 +121,10 @@ private:
     void connectFileCommands();
     void connectMemos();
     void connectResubmissions();
+    void connectOutput();
+    void connectFavourites();
+    // The note the commands act on: the view's current note; -1 for none.
+    int currentNoteIndex() const;
     QString settingsFilePath() const;
     void applyStartView(const QString &startView);
     void refreshViewKeepingNote();
@@ -174,6 +183,18 @@ private:
     ResubmissionBanner m_resubmissionBanner{*m_noteList.widget(), *this};
     ResubmissionCommands m_resubmissions{m_session,  m_runModal,      *this,
                                          m_noteList, m_categoryPanel, m_resubmissionBanner};
+    PrintCommands m_printCommands{m_session, m_ui, m_settings.file(), m_runModal, *this};
+    ExchangeDialogs m_exchange{m_session,     m_ui,       m_settings,
+                               m_directories, m_runModal, [this](const QString &page) { openHelpPage(page); },
+                               this};
+    MailCommand m_mail{m_session, m_settings, m_ui, m_runModal, m_opener, m_launcher, m_directories};
+    TextBlockCommand m_textBlocks{
+        m_session,  m_ui,  m_settings,
+        m_runModal, *this, [this](const QString &text) { m_editor.textEditor().insertText(text); }};
+    FavouriteMenus m_favourites{
+        m_session, m_ui, m_settings, m_runModal,
+        FavouriteMenus::Window{*this, [this] { return isVisible(); },
+                               [this] { return m_fileCommands.reopenList().captions(); }}};
     KeywordCommand m_keywordCommand{m_session, m_settings.file(), m_ui, m_runModal, m_editor};
     LinkToolCommands m_linkTools{m_session, m_ui, *this};
     FileLinkCommands m_fileLinks{m_fileGrid, m_session, m_settings, m_ui,
