@@ -610,17 +610,21 @@ TEST_F(MainWindowTest, EndingTheProgramFromTheTrayWhileHiddenEndsTheEventLoop)
     EXPECT_EQ(QApplication::exec(), 0);
 }
 
-TEST_F(MainWindowTest, HelpEntriesSayWhenTheirPageIsMissing)
+TEST_F(MainWindowTest, HelpEntriesFindTheShippedPagesAndSayWhenTheyCannotBeOpened)
 {
     open();
-    // The help pages are looked for in every place they may live; the read-me only beside the program.
+    // The pages come with the program; without any program to open them the user hears which page
+    // it was, and nothing is started from a test.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(directories.resourceDir));
     for (const char *entry : {"mnu_HilfeInhalt", "mnu_SErvice"}) {
         ui.clear();
         find<QAction>(entry)->trigger();
         ASSERT_EQ(ui.texts().size(), 1) << entry;
         EXPECT_TRUE(ui.texts().first().startsWith(QStringLiteral("Die Hilfeseite \""))) << entry;
-        EXPECT_TRUE(ui.texts().first().contains(directories.resourceDir)) << entry;
+        EXPECT_TRUE(ui.texts().first().endsWith(QStringLiteral(".htm\" konnte nicht geöffnet werden."))) << entry;
     }
+    qputenv("PATH", path);
     ui.clear();
     find<QAction>("LetzteInformationenLiesmichtxt1")->trigger();
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Die Hilfeseite %1/liesmich.txt wurde nicht gefunden.")
