@@ -98,8 +98,6 @@ Q_ENUM_NS(Command)
 // The commands of features still to come: their entries are in the menus, disabled, without a
 // handler. Every other command must have one.
 inline constexpr Command ComingCommands[] = {
-    Command::Smbolleisten1,
-    Command::Options,
     Command::trayFavoritesFromFile,
 };
 

@@ -15,7 +15,11 @@
 #include "app/FieldHelpers.h"
 #include "app/StartFileChoice.h"
 #include "app/StartFileGuard.h"
+#include "app/ToolbarFile.h"
 #include "app/WindowPlacement.h"
+#include "options/StandardFont.h"
+#include "options/Tf_SymbolBar.h"
+#include "options/Tfrm_Options.h"
 #include "output/DesktopTexts.h"
 #include "output/HelpPages.h"
 #include "output/WebButton.h"
@@ -313,6 +317,7 @@ void Tfrm_Main::connectCommands()
     connectResubmissions();
     connectOutput();
     connectFavourites();
+    connectOptions();
     m_menu.attach(Command::MNU_Report, m_fileLinks.printNoteEntry());
     connect(&m_fileLinks, &FileLinkCommands::linksChanged, this, &Tfrm_Main::showCurrentNoteChanged);
     connect(&m_pictureCommands, &PictureCommands::linksChanged, this, [this] {
@@ -385,6 +390,8 @@ void Tfrm_Main::FormCreate()
     if (const QString problem = m_settings.file().readProblem(); !problem.isEmpty())
         m_ui.warn(problem);
     readSettings();
+    reorderButtons();
+    m_tooltips.setShown(m_settings.helpLine());
     applySplitterPositions();
 
     // The user's category icons follow the built-in ones.
@@ -490,6 +497,41 @@ void Tfrm_Main::connectFavourites()
         m_categoryPanel.goToCategoryOf(index);
         // The list settles on the category first; then the favourite's row is selected.
         QTimer::singleShot(FavouriteRowDelay, this, [this, id = note.ID] { m_noteList.showNoteWithId(id); });
+    });
+}
+
+QString Tfrm_Main::toolbarFile() const
+{
+    return ToolbarFile::path(m_directories.defaultDataDir);
+}
+
+void Tfrm_Main::reorderButtons()
+{
+    WarnOnFailure(m_ui, m_controls.ReorderButtons(toolbarFile(), m_settings.bigToolbarButtons()));
+}
+
+void Tfrm_Main::connectOptions()
+{
+    m_menu.bind(Command::Smbolleisten1, this, [this] {
+        Tf_SymbolBar dialog(m_settings, m_ui, toolbarFile(), this);
+        connect(&dialog, &Tf_SymbolBar::fileTabsShown, &m_fileTabStrip, &NotesFileTabStrip::setShown);
+        connect(&dialog, &Tf_SymbolBar::helpRequested, this,
+                [this] { openHelpPage(QStringLiteral("Index.htm")); });
+        if (m_runModal(dialog) == QDialog::Accepted)
+            reorderButtons();
+    });
+    m_menu.bind(Command::Options, this, [this] {
+        Tfrm_Options dialog(
+            m_settings, m_ui, m_runModal, m_directories, m_categoryIcons,
+            [this](const QString &page) { openHelpPage(page); }, this);
+        if (m_runModal(dialog) != QDialog::Accepted)
+            return;
+        m_tooltips.setShown(m_settings.helpLine());
+        m_clipboardCapture.readSettings(m_settings);
+        m_fileCommands.setAutoSave(m_settings.autoSave());
+        m_controls.bnAutoSave->setChecked(m_settings.autoSave());
+        ApplyFontSettings(*this, m_settings);
+        m_noteList.applyDisplaySettings(m_settings);
     });
 }
 

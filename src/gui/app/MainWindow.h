@@ -24,6 +24,7 @@
 #include "favourites/FavouriteMenus.h"
 #include "mail/MailCommand.h"
 #include "memos/MemoBoard.h"
+#include "options/TooltipSwitch.h"
 #include "output/DesktopOpener.h"
 #include "output/SystemProcessLauncher.h"
 #include "printing/PrintCommands.h"
@@ -123,6 +124,10 @@ private:
     void connectResubmissions();
     void connectOutput();
     void connectFavourites();
+    void connectOptions();
+    // "Buttons.dat": the toolbar's buttons in the user's order.
+    QString toolbarFile() const;
+    void reorderButtons();
     // The note the commands act on: the view's current note; -1 for none.
     int currentNoteIndex() const;
     QString settingsFilePath() const;
@@ -195,6 +200,7 @@ private:
         m_session, m_ui, m_settings, m_runModal,
         FavouriteMenus::Window{*this, [this] { return isVisible(); },
                                [this] { return m_fileCommands.reopenList().captions(); }}};
+    TooltipSwitch m_tooltips{this};
     KeywordCommand m_keywordCommand{m_session, m_settings.file(), m_ui, m_runModal, m_editor};
     LinkToolCommands m_linkTools{m_session, m_ui, *this};
     FileLinkCommands m_fileLinks{m_fileGrid, m_session, m_settings, m_ui,

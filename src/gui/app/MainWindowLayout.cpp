@@ -140,7 +140,8 @@ void MainWindowLayout::buildToolbar()
                        {Command::NeueKurznotiz1, bnShortNote},
                        {Command::mnu_Zoom, bnRegisterZoom},
                        {Command::Wiedervorlage1, bnWV},
-                       {Command::mnuMain_SendEMail, bnEmail}};
+                       {Command::mnuMain_SendEMail, bnEmail},
+                       {Command::bnFavoriten, bnFavoriten}};
 
     sbBig = named(new QToolButton(pnFunc), "sbBig");
     sbBig->setFixedSize(ToolbarLayout::LargeButton);

@@ -175,6 +175,11 @@ void NoteListPanel::readSettings(const AppSettings &settings)
     store.setSortField(settings.sortField());
     store.setTextSortDown(settings.textSortDown());
     m_listHeight = settings.noteListHeight();
+    applyDisplaySettings(settings);
+}
+
+void NoteListPanel::applyDisplaySettings(const AppSettings &settings)
+{
     // Rows are taller with cell lines and the large font.
     const bool gridLines = settings.showGridLines();
     const bool tallRows = gridLines && settings.largeFont();

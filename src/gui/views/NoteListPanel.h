@@ -57,6 +57,8 @@ public:
     // The list's settings: the sort field and direction (which the store sorts by), the list's
     // height, cell lines, colours and fonts. Read at the start, written at the close.
     void readSettings(const AppSettings &settings);
+    // Cell lines, row colours, bold titles and the row height, also after the options changed.
+    void applyDisplaySettings(const AppSettings &settings);
     void writeSettings(AppSettings &settings) const;
     // The list's height above the selection-info panel, once the window is shown and laid out;
     // half the room when the settings have none.

@@ -144,10 +144,10 @@ TEST_F(MainWindowTest, OnlyCommandsThatExistCanBeChosen)
     const QStringList shellCommands = {
         "MNU_Beenden",     "mnu_EndProg", "mnu_ShowProg",  "MenuItem3",     "LetzteInformationenLiesmichtxt1",
         "mnu_HilfeInhalt", "mnu_SErvice", "mnu_HilfeInfo", "trayLeaveMenu", "mnu_FileNew",
-        "mnu_open"};
+        "mnu_open",        "Options",     "Smbolleisten1"};
     // Without a file, saving, the file's properties and the note and category commands are off.
-    const QStringList laterCommands = {"mnu_Speichern", "Options",  "mnu_Property", "MNU_AdresseNeu",
-                                       "Suchen1",       "mnu_Zoom", "mnu_KatTree",  "Auswahl1"};
+    const QStringList laterCommands = {"mnu_Speichern", "mnu_Property", "MNU_AdresseNeu", "Suchen1",
+                                       "mnu_Zoom",      "mnu_KatTree",  "Auswahl1"};
     for (const QString &name : shellCommands) {
         ASSERT_NE(find<QAction>(name), nullptr) << name.toStdString();
         EXPECT_TRUE(find<QAction>(name)->isEnabled()) << name.toStdString();
@@ -622,7 +622,8 @@ TEST_F(MainWindowTest, HelpEntriesFindTheShippedPagesAndSayWhenTheyCannotBeOpene
         find<QAction>(entry)->trigger();
         ASSERT_EQ(ui.texts().size(), 1) << entry;
         EXPECT_TRUE(ui.texts().first().startsWith(QStringLiteral("Die Hilfeseite \""))) << entry;
-        EXPECT_TRUE(ui.texts().first().endsWith(QStringLiteral(".htm\" konnte nicht geöffnet werden."))) << entry;
+        EXPECT_TRUE(ui.texts().first().endsWith(QStringLiteral(".htm\" konnte nicht geöffnet werden.")))
+            << entry;
     }
     qputenv("PATH", path);
     ui.clear();
