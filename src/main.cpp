@@ -54,7 +54,7 @@ int main(int argc, char **argv)
         splash->showAtOnce();
     }
 
-    Tfrm_Main window(settings, directories);
+    Tfrm_Main window(settings, directories, start);
     window.show();
     splash.reset();
     window.applyNoteListHeight();

@@ -64,13 +64,15 @@ constexpr int TimerInterval = 500;
 
 } // namespace
 
-Tfrm_Main::Tfrm_Main(AppSettings &settings, const Directories &directories, QWidget *parent)
-    : Tfrm_Main(m_desktop, settings, directories, parent)
+Tfrm_Main::Tfrm_Main(AppSettings &settings, const Directories &directories, const StartArguments &start,
+                     QWidget *parent)
+    : Tfrm_Main(m_desktop, settings, directories, start, parent)
 {
 }
 
-Tfrm_Main::Tfrm_Main(Interaction &ui, AppSettings &settings, const Directories &directories, QWidget *parent)
-    : QMainWindow(parent), m_ui(ui), m_settings(settings), m_directories(directories),
+Tfrm_Main::Tfrm_Main(Interaction &ui, AppSettings &settings, const Directories &directories,
+                     const StartArguments &start, QWidget *parent)
+    : QMainWindow(parent), m_ui(ui), m_settings(settings), m_directories(directories), m_start(start),
       m_fileCommands(m_session, m_ui, m_settings, m_directories), m_statusBar(new StatusBar(m_session)),
       m_fileBinding(*this, m_menu, m_session, m_fileCommands, m_passwordProtection, m_ui, m_runModal),
       m_trayIcon(new QSystemTrayIcon(this)), timer1(new QTimer(this))
@@ -576,8 +578,7 @@ void Tfrm_Main::openStartFile()
         StartFileChoice::defaultStartFile(m_settings.dataDirectory(m_directories.defaultDataDir));
     m_lastFileName = m_settings.lastFileName(startFile);
     const bool altHeld = m_ui.keyboardModifiers().testFlag(Qt::AltModifier);
-    const std::optional<QString> file =
-        StartFileChoice::fileToOpen(m_settings.loadFile(), m_lastFileName, altHeld);
+    const std::optional<QString> file = m_start.startFile(m_settings.loadFile(), m_lastFileName, altHeld);
     // A file that cannot be opened leaves the program running without one.
     // Where the user stood when the program was closed last time; the search field takes over the
     // title of the note shown.

@@ -7,6 +7,7 @@
 #include "WindowRequests.h"
 #include "app/AppSettings.h"
 #include "app/Session.h"
+#include "app/StartArguments.h"
 #include "attachments/FileGridPanel.h"
 #include "attachments/FileLinkCommands.h"
 #include "attachments/LinkToolCommands.h"
@@ -60,10 +61,12 @@ class Tfrm_Main : public QMainWindow, private WindowRequests
 
 public:
     // On the desktop: messages and questions are Qt's dialogs on this window.
-    Tfrm_Main(AppSettings &settings, const Directories &directories, QWidget *parent = nullptr);
+    // `start`: what the command line asked for, a notes file to open instead of the start file.
+    Tfrm_Main(AppSettings &settings, const Directories &directories, const StartArguments &start = {},
+              QWidget *parent = nullptr);
     // With another interaction, a script for instance.
     Tfrm_Main(Interaction &ui, AppSettings &settings, const Directories &directories,
-              QWidget *parent = nullptr);
+              const StartArguments &start = {}, QWidget *parent = nullptr);
 
     Session &session() { return m_session; }
     FileCommands &fileCommands() { return m_fileCommands; }
@@ -154,6 +157,7 @@ private:
     Interaction &m_ui;
     AppSettings &m_settings;
     const Directories &m_directories;
+    const StartArguments m_start;
     Session m_session;
     FileCommands m_fileCommands;
     PasswordProtection m_passwordProtection{m_session, m_ui, m_fileCommands};
