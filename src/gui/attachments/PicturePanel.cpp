@@ -195,10 +195,8 @@ void PicturePanel::showPath(const QString &path, bool found)
 void PicturePanel::enableButtons(bool pictureShown)
 {
     const bool hasLinks = !m_paths.isEmpty();
-    for (QToolButton *button : {m_buttons.zoom, m_buttons.open})
+    for (QToolButton *button : {m_buttons.zoom, m_buttons.print, m_buttons.open})
         button->setEnabled(pictureShown);
-    // Printing a picture comes with the printing of notes.
-    m_buttons.print->setEnabled(false);
     // A link to a missing file can still be re-pointed or taken away.
     for (QToolButton *button : {m_buttons.edit, m_buttons.remove})
         button->setEnabled(hasLinks);
