@@ -71,6 +71,8 @@ Tf_OnDesk *MemoBoard::createMemo(int index)
             [this, shown](int changed) { memoTyped(shown, changed); });
     connect(shown, &Tf_OnDesk::deleteRequested, this, [this, shown] { deleteFromMemo(shown); });
     connect(shown, &Tf_OnDesk::saveRequested, this, &MemoBoard::saveRequested);
+    connect(shown, &Tf_OnDesk::printRequested, this,
+            [this, shown] { emit printRequested(shown->shownNote()); });
     connect(shown, &Tf_OnDesk::closed, &m_session, &Session::markModified);
     connect(shown, &Tf_OnDesk::resizedByUser, &m_session, &Session::markModified);
     m_memos.push_back(std::move(memo));

@@ -54,6 +54,8 @@ signals:
     void memoTextChanged(int index);
     // A memo's save button: the file is saved as with "&Speichern".
     void saveRequested();
+    // A memo's print button: the note with this collection index is printed.
+    void printRequested(int index);
     // A note was deleted from its memo: "&Rückgängig Löschen" is enabled and the note list of the
     // selected category is filled anew.
     void noteDeleted();

@@ -70,8 +70,6 @@ void Tf_OnDesk::buildWidgets()
     head->addWidget(lbKat, 1);
 
     bnPrint = memoButton("bnPrint", QStringLiteral(":/icons/editor/print.png"), MemoTexts::PrintHint);
-    // Printing a single note is not there yet.
-    bnPrint->setEnabled(false);
     bnMin = memoButton("bnMin", QString(), MemoTexts::DeleteHint);
     bnMin->setText(MemoTexts::DeleteCaption);
     bnMin->setStyleSheet(QStringLiteral("QToolButton { color: red; font-weight: bold; }"));
@@ -94,6 +92,7 @@ void Tf_OnDesk::buildWidgets()
 
     connect(bnMin, &QToolButton::clicked, this, &Tf_OnDesk::deleteRequested);
     connect(SpeedButton1, &QToolButton::clicked, this, &Tf_OnDesk::saveRequested);
+    connect(bnPrint, &QToolButton::clicked, this, &Tf_OnDesk::printRequested);
 }
 
 void Tf_OnDesk::buildPopup()

@@ -38,6 +38,7 @@ public:
 signals:
     void deleteRequested(); // bnMin
     void saveRequested();   // SpeedButton1
+    void printRequested();  // bnPrint
     void closed();          // the close button, or close() after the note was deleted
     void resizedByUser();
 
