@@ -469,6 +469,16 @@ void Tfrm_Main::connectOutput()
         if (const QString path = m_pictures.currentPath(); !path.isEmpty())
             m_printCommands.printPicture(path);
     });
+    connect(&m_memos, &MemoBoard::printRequested, &m_printCommands, &PrintCommands::printNote);
+    // The right button prints the marked notes: the list shows only them first.
+    m_controls.bnPrint->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_controls.bnPrint, &QWidget::customContextMenuRequested, this, [this] {
+        if (!m_controls.bnPrint->isEnabled())
+            return;
+        m_noteList.setShowOnlyMarked(true);
+        m_categoryPanel.TVKatChange();
+        m_printCommands.MNU_ReportClick();
+    });
     m_menu.bind(Command::MNU_Export, &m_exchange, &ExchangeDialogs::exportNotes);
     m_menu.bind(Command::MNU_Import, &m_exchange, &ExchangeDialogs::importNotes);
     connect(&m_exchange, &ExchangeDialogs::notesImported, this, [this] {
