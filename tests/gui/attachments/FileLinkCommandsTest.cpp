@@ -1,5 +1,6 @@
 #include "attachments/FileLinkCommands.h"
 #include "../PanelRig.h"
+#include "DialogScript.h"
 #include "RecordingProcessLauncher.h"
 #include "app/AppSettings.h"
 #include "attachments/FileGridPanel.h"
@@ -58,22 +59,12 @@ protected:
         grid().setRangeSelected(QTableWidgetSelectionRange(first, 0, last, grid().columnCount() - 1), true);
     }
 
-    int runDialog(QDialog &dialog)
-    {
-        if (dialogSteps.empty()) {
-            ADD_FAILURE() << "unexpected dialog " << dialog.objectName().toStdString();
-            return QDialog::Rejected;
-        }
-        const auto step = dialogSteps.front();
-        dialogSteps.pop_front();
-        step(dialog);
-        return dialog.result();
-    }
+    int runDialog(QDialog &dialog) { return dialogSteps.run(dialog); }
 
     AppSettings settings{dir.filePath(QStringLiteral("quillbox.cfg"))};
     RecordingProcessLauncher launcher{{QStringLiteral("xdg-open"), QStringLiteral("lp")}};
     DesktopOpener opener{launcher, [] { return QProcessEnvironment(); }};
-    std::deque<std::function<void(QDialog &)>> dialogSteps;
+    DialogScript dialogSteps;
     FileGridPanel page{session};
     FileLinkCommands commands{page,   session,  settings, ui, [this](QDialog &d) { return runDialog(d); },
                               opener, launcher, requests};

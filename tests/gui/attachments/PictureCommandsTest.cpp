@@ -1,5 +1,6 @@
 #include "attachments/PictureCommands.h"
 #include "../PanelRig.h"
+#include "DialogScript.h"
 #include "RecordingProcessLauncher.h"
 #include "app/AppSettings.h"
 #include "attachments/LinkList.h"
@@ -62,22 +63,12 @@ protected:
     {
         return window.findChild<QLabel *>(QString::fromLatin1(name))->text();
     }
-    int runDialog(QDialog &dialog)
-    {
-        if (dialogSteps.empty()) {
-            ADD_FAILURE() << "unexpected dialog " << dialog.objectName().toStdString();
-            return QDialog::Rejected;
-        }
-        const auto step = dialogSteps.front();
-        dialogSteps.pop_front();
-        step(dialog);
-        return dialog.result();
-    }
+    int runDialog(QDialog &dialog) { return dialogSteps.run(dialog); }
 
     AppSettings settings{dir.filePath(QStringLiteral("quillbox.cfg"))};
     RecordingProcessLauncher launcher{{QStringLiteral("xdg-open")}};
     DesktopOpener opener{launcher, [] { return QProcessEnvironment(); }};
-    std::deque<std::function<void(QDialog &)>> dialogSteps;
+    DialogScript dialogSteps;
     PicturePanel page{session};
     PictureCommands commands{page,
                              session,

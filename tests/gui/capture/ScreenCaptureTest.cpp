@@ -1,4 +1,5 @@
 #include "capture/ScreenCapture.h"
+#include "DialogScript.h"
 #include "QStringPrinter.h"
 #include "RecordingProcessLauncher.h"
 #include "ScriptedInteraction.h"
@@ -127,14 +128,7 @@ protected:
     int runDialog(QDialog &dialog)
     {
         ++dialogsRun;
-        if (steps.empty()) {
-            ADD_FAILURE() << "unexpected dialog " << dialog.objectName().toStdString();
-            return QDialog::Rejected;
-        }
-        const Step step = steps.front();
-        steps.pop_front();
-        step(dialog);
-        return dialog.result();
+        return steps.run(dialog);
     }
 
     // Fills the save dialog and presses "Speichern".
@@ -165,7 +159,7 @@ protected:
     FakeGrabber grabber;
     RecordingProcessLauncher launcher{{QStringLiteral("xdg-open")}};
     DesktopOpener opener{launcher, [] { return QProcessEnvironment(); }};
-    std::deque<Step> steps;
+    DialogScript steps;
     int dialogsRun = 0;
     int noteIndex = -1;
     std::vector<std::pair<int, int>> saved; // note index, link place

@@ -1,4 +1,5 @@
 #include "exchange/ExchangeDialogs.h"
+#include "DialogScript.h"
 #include "QStringPrinter.h"
 #include "ScriptedInteraction.h"
 #include "TestFiles.h"
@@ -76,17 +77,7 @@ protected:
         store.categories().add(bin);
     }
 
-    int runDialog(QDialog &dialog)
-    {
-        if (steps.empty()) {
-            ADD_FAILURE() << "unexpected dialog " << dialog.objectName().toStdString();
-            return QDialog::Rejected;
-        }
-        const auto step = steps.front();
-        steps.pop_front();
-        step(dialog);
-        return dialog.result();
-    }
+    int runDialog(QDialog &dialog) { return steps.run(dialog); }
 
     QTemporaryDir dir;
     Directories directories;
@@ -94,7 +85,7 @@ protected:
     ScriptedInteraction ui;
     AppSettings settings;
     QStringList helpPages;
-    std::deque<std::function<void(QDialog &)>> steps;
+    DialogScript steps;
     ExchangeDialogs commands;
 };
 

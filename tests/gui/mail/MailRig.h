@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DialogScript.h"
 #include "QStringPrinter.h"
 #include "RecordingProcessLauncher.h"
 #include "ScriptedInteraction.h"
@@ -32,22 +33,16 @@ protected:
     QString writeAddressFile(const QByteArray &records)
     {
         const QString file = path(QStringLiteral("Adressen.hdb"));
-        EXPECT_TRUE(WriteTestFile(file, QByteArray("@cx-VER@\x01" "ADR\x01\n" "ID\x01Name\x01Vorname\x01"
-                                                   "eMail\x01" "eMail2\n") + records));
+        EXPECT_TRUE(WriteTestFile(file, QByteArray("@cx-VER@\x01"
+                                                   "ADR\x01\n"
+                                                   "ID\x01Name\x01Vorname\x01"
+                                                   "eMail\x01"
+                                                   "eMail2\n") +
+                                            records));
         return file;
     }
 
-    int runDialog(QDialog &dialog)
-    {
-        if (dialogSteps.empty()) {
-            ADD_FAILURE() << "unexpected dialog " << dialog.objectName().toStdString();
-            return QDialog::Rejected;
-        }
-        const DialogStep step = dialogSteps.front();
-        dialogSteps.pop_front();
-        step(dialog);
-        return dialog.result();
-    }
+    int runDialog(QDialog &dialog) { return dialogSteps.run(dialog); }
 
     QTemporaryDir dir;
     AppSettings settings{dir.filePath(QStringLiteral("quillbox.cfg"))};
@@ -56,7 +51,11 @@ protected:
     DesktopOpener opener{launcher, [] { return QProcessEnvironment(); }};
     MailSender sender{launcher, opener};
     QStringList helpPages;
-    std::deque<DialogStep> dialogSteps;
-    MailServices services{settings, ui, [this](QDialog &dialog) { return runDialog(dialog); }, sender,
-                          [this](const QString &page) { helpPages << page; }, dir.filePath(QStringLiteral("App"))};
+    DialogScript dialogSteps;
+    MailServices services{settings,
+                          ui,
+                          [this](QDialog &dialog) { return runDialog(dialog); },
+                          sender,
+                          [this](const QString &page) { helpPages << page; },
+                          dir.filePath(QStringLiteral("App"))};
 };

@@ -1,3 +1,4 @@
+#include "DialogScript.h"
 #include "QStringPrinter.h"
 #include "ScriptedInteraction.h"
 #include "TestFiles.h"
@@ -28,7 +29,7 @@ struct PictureViewerTest : testing::Test
     QTemporaryDir dir;
     AppSettings settings{dir.filePath(QStringLiteral("quillbox.cfg"))};
     ScriptedInteraction ui;
-    std::deque<Step> steps;
+    DialogScript steps;
     QString zoomFile = dir.filePath(QStringLiteral("PicViews.dat"));
     PictureViewing viewing{settings, ui, [this](QDialog &dialog) { return runDialog(dialog); }, zoomFile};
     QStringList paths;
@@ -48,17 +49,7 @@ struct PictureViewerTest : testing::Test
         return path;
     }
 
-    int runDialog(QDialog &dialog)
-    {
-        if (steps.empty()) {
-            ADD_FAILURE() << "unexpected dialog " << dialog.objectName().toStdString();
-            return QDialog::Rejected;
-        }
-        const Step step = steps.front();
-        steps.pop_front();
-        step(dialog);
-        return dialog.result();
-    }
+    int runDialog(QDialog &dialog) { return steps.run(dialog); }
 };
 
 void press(QDialog &viewer, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -89,12 +80,14 @@ TEST_F(PictureViewerTest, TurnsPagesAndRemembersTheZoomChosenForAPicture)
         EXPECT_TRUE(viewer.windowState().testFlag(Qt::WindowMaximized));
         EXPECT_EQ(text(viewer, "pnPageInfo"), " Bild 2 von 3");
         EXPECT_EQ(text(viewer, "pnPicStatus"), " Name: " + paths[1]);
-        EXPECT_TRUE(text(viewer, "pnPicSize").startsWith(" Größe: ")) << text(viewer, "pnPicSize").toStdString();
+        EXPECT_TRUE(text(viewer, "pnPicSize").startsWith(" Größe: "))
+            << text(viewer, "pnPicSize").toStdString();
         EXPECT_EQ(zoom(viewer), "Ganze Seite");
 
         press(viewer, Qt::Key_O);
         EXPECT_EQ(zoom(viewer), "100%");
-        EXPECT_EQ(viewer.findChild<PictureCanvas *>(QStringLiteral("pbZoom"))->paintBox().size(), QSize(200, 100));
+        EXPECT_EQ(viewer.findChild<PictureCanvas *>(QStringLiteral("pbZoom"))->paintBox().size(),
+                  QSize(200, 100));
 
         // The icon opens at its own size; the last page has no way further.
         press(viewer, Qt::Key_Right, Qt::ControlModifier);

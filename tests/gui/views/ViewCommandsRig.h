@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../PanelRig.h"
+#include "DialogScript.h"
 #include "app/AppSettings.h"
 #include "app/MainMenu.h"
 #include "views/CategoryNames.h"
@@ -64,24 +65,14 @@ protected:
 
     QString currentTitle() const { return currentNote().Stichwort; }
 
-    int runDialog(QDialog &dialog)
-    {
-        if (dialogSteps.empty()) {
-            ADD_FAILURE() << "unexpected dialog " << dialog.objectName().toStdString();
-            return QDialog::Rejected;
-        }
-        const DialogStep step = dialogSteps.front();
-        dialogSteps.pop_front();
-        step(dialog);
-        return dialog.result();
-    }
+    int runDialog(QDialog &dialog) { return dialogSteps.run(dialog); }
     std::function<int(QDialog &)> runModal()
     {
         return [this](QDialog &dialog) { return runDialog(dialog); };
     }
 
     AppSettings settings{dir.filePath(QStringLiteral("quillbox.cfg"))};
-    std::deque<DialogStep> dialogSteps;
+    DialogScript dialogSteps;
     MainMenu menu{window};
     CategoryPanel categories{session, icons, ui, requests, settings, runModal()};
     NoteListPanel list{session, icons, ui};
