@@ -1,3 +1,4 @@
+#include "CliProcess.h"
 #include "QStringPrinter.h"
 #include "TestFiles.h"
 #include "app/AppSettings.h"
@@ -14,12 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliRun
-{
-    int exitCode = -1;
-    QString messages; // standard error
-};
 
 // A notes file with two live notes (one in a category) and one in the paper bin.
 class ExchangeCommandsTest : public ::testing::Test
@@ -46,18 +41,7 @@ protected:
         store.addNewNote(note);
     }
 
-    CliRun run(const QStringList &arguments) const
-    {
-        QProcess cli;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), dir.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath("config"));
-        cli.setProcessEnvironment(environment);
-        cli.start(QStringLiteral(QUILLBOX_CLI), arguments);
-        if (!cli.waitForFinished(30000))
-            return {};
-        return {cli.exitCode(), QString::fromLocal8Bit(cli.readAllStandardError())};
-    }
+    CliRun run(const QStringList &arguments) const { return RunCli(arguments, CliEnvironment(dir)); }
 
     // The notes file as the program would load it now.
     std::unique_ptr<NoteStore> load() const

@@ -1,3 +1,4 @@
+#include "CliProcess.h"
 #include "QStringPrinter.h"
 #include "TestFiles.h"
 #include "store/NoteStore.h"
@@ -11,12 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliRun
-{
-    int exitCode = -1;
-    QString output;
-};
 
 // A notes file whose notes link into a directory where some of the files are and some are not.
 class LinksCommandTest : public ::testing::Test
@@ -51,18 +46,7 @@ protected:
         store.addNewNote(note);
     }
 
-    CliRun run(const QStringList &arguments) const
-    {
-        QProcess cli;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), dir.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath("config"));
-        cli.setProcessEnvironment(environment);
-        cli.start(QStringLiteral(QUILLBOX_CLI), arguments);
-        if (!cli.waitForFinished(30000))
-            return {};
-        return {cli.exitCode(), QString::fromLocal8Bit(cli.readAllStandardOutput())};
-    }
+    CliRun run(const QStringList &arguments) const { return RunCli(arguments, CliEnvironment(dir)); }
 
     QTemporaryDir dir;
     QString notesFile;

@@ -1,4 +1,5 @@
 #include "../core/output/PrintPdfText.h"
+#include "CliProcess.h"
 #include "QStringPrinter.h"
 #include "TestFiles.h"
 #include "store/NoteStore.h"
@@ -20,8 +21,8 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         NoteStore store;
-        for (const auto &[title, category] : {std::pair{"Zebra", "Arbeit"}, std::pair{"Apfel", "Privat"},
-                                              std::pair{"Mango", "Arbeit"}}) {
+        for (const auto &[title, category] :
+             {std::pair{"Zebra", "Arbeit"}, std::pair{"Apfel", "Privat"}, std::pair{"Mango", "Arbeit"}}) {
             TNotiz note = NoteStore::newNote();
             note.Stichwort = QString::fromUtf8(title);
             note.Kategorie = QString::fromUtf8(category);
@@ -35,17 +36,11 @@ protected:
     // The exit code and what the tool said on stderr.
     std::pair<int, QString> print(const QStringList &options) const
     {
-        QProcess cli;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), dir.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath("config"));
+        QProcessEnvironment environment = CliEnvironment(dir);
         environment.remove(QStringLiteral("QT_QPA_PLATFORM")); // as from a terminal without a display
         environment.remove(QStringLiteral("DISPLAY"));
-        cli.setProcessEnvironment(environment);
-        cli.start(QStringLiteral(QUILLBOX_CLI), QStringList{"print", notesFile, "--pdf", pdf} + options);
-        if (!cli.waitForFinished(30000))
-            return {-1, {}};
-        return {cli.exitCode(), QString::fromLocal8Bit(cli.readAllStandardError())};
+        const CliRun run = RunCli(QStringList{"print", notesFile, "--pdf", pdf} + options, environment);
+        return {run.exitCode, run.messages};
     }
 
     // The note titles in the order the PDF's text shows them.
@@ -88,7 +83,8 @@ TEST_F(PrintCommandTest, PrintsOneCategoryOrTheMarkedNotesOnA5)
     EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Notizenliste A4")));
 
     const QString marks = dir.filePath("druck.MAK");
-    ASSERT_TRUE(WriteTestFile(marks, QByteArray::number(ids["Zebra"]) + "\n" + QByteArray::number(ids["Apfel"])));
+    ASSERT_TRUE(
+        WriteTestFile(marks, QByteArray::number(ids["Zebra"]) + "\n" + QByteArray::number(ids["Apfel"])));
     EXPECT_EQ(print({"--marked", marks, "--layout", "A5"}).first, 0);
     EXPECT_EQ(titlesInPdf(), QStringList({"Apfel", "Zebra"}));
     EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Notizenliste A5")));
