@@ -73,6 +73,11 @@ QLineEdit *PasswordEntry(const QString &name, QWidget *parent)
     return entry;
 }
 
+QString LiteralMenuText(QString text)
+{
+    return text.replace(u'&', QStringLiteral("&&"));
+}
+
 QString FitText(int maxWidth, const QFontMetrics &metrics, const QString &text)
 {
     if (metrics.horizontalAdvance(text) <= maxWidth - 6)

@@ -16,6 +16,9 @@ void ApplyStandardFont(QWidget *window, const QString &family = QStringLiteral("
 // longest leading part followed by "...", or "..." alone when nothing more fits.
 QString FitText(int maxWidth, const QFontMetrics &metrics, const QString &text);
 
+// A path or title as a menu entry's caption: its "&" are letters, not the entry's shortcut.
+QString LiteralMenuText(QString text);
+
 // A password entry: its text masked with "*", as the program has always masked passwords,
 // whatever the style's own bullet is.
 QLineEdit *PasswordEntry(const QString &name, QWidget *parent);

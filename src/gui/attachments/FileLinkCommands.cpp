@@ -7,6 +7,7 @@
 #include "app/PresetList.h"
 #include "app/Session.h"
 #include "app/WindowRequests.h"
+#include "app/WindowUtilities.h"
 #include "attachments/AttachmentTexts.h"
 #include "attachments/FileGrid.h"
 #include "attachments/NoteFileLinks.h"
@@ -98,7 +99,7 @@ void FileLinkCommands::rebuildAddMenu()
     for (qsizetype entry = FixedAddEntries; entry < entries.size(); ++entry)
         delete entries[entry];
     for (const QString &directory : PresetList::read(m_settings.file(), PresetList::FileLinkDirectories)) {
-        connect(popAddFile->addAction(directory), &QAction::triggered, this,
+        connect(popAddFile->addAction(LiteralMenuText(directory)), &QAction::triggered, this,
                 [this, directory] { addFromDirectory(directory); });
     }
 }
@@ -229,7 +230,6 @@ void FileLinkCommands::AddMenuDoclist(int noteIndex, QMenu &menu)
         menu.addSeparator();
     }
     for (const QString &path : paths)
-        // A "&" in a path is a letter of it, not the entry's shortcut.
-        connect(menu.addAction(QString(path).replace(u'&', QStringLiteral("&&"))), &QAction::triggered, this,
+        connect(menu.addAction(LiteralMenuText(path)), &QAction::triggered, this,
                 [this, path] { m_opener.openDocument(path); });
 }

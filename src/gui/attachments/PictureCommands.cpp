@@ -9,6 +9,7 @@
 #include "app/PresetList.h"
 #include "app/Session.h"
 #include "app/WindowRequests.h"
+#include "app/WindowUtilities.h"
 #include "attachments/AttachmentTexts.h"
 #include "attachments/FileDisposal.h"
 #include "attachments/LinkedFileInfo.h"
@@ -93,14 +94,14 @@ void PictureCommands::showAddMenu()
     // most likely beside it.
     const QString directory = QFileInfo(m_page.currentPath()).path();
     mnu_Ex2->setVisible(!m_page.currentPath().isEmpty());
-    mnu_Ex2->setText(QString(directory).replace(u'&', QStringLiteral("&&")));
+    mnu_Ex2->setText(LiteralMenuText(directory));
     mnu_Ex2->setData(directory);
     const QList<QAction *> entries = PopAddPic->actions();
     for (qsizetype entry = FixedAddEntries; entry < entries.size(); ++entry)
         delete entries[entry];
     for (const QString &preset : PresetList::read(m_settings.file(), PresetList::PictureLinkDirectories))
-        connect(PopAddPic->addAction(QString(preset).replace(u'&', QStringLiteral("&&"))),
-                &QAction::triggered, this, [this, preset] { addFromDirectory(preset); });
+        connect(PopAddPic->addAction(LiteralMenuText(preset)), &QAction::triggered, this,
+                [this, preset] { addFromDirectory(preset); });
     const QToolButton *button = m_page.buttons().add;
     PopAddPic->popup(button->mapToGlobal(QPoint(0, button->height())));
 }

@@ -10,6 +10,7 @@
 #include "app/MainMenu.h"
 #include "app/Session.h"
 #include "app/WindowRequests.h"
+#include "app/WindowUtilities.h"
 #include "views/Filter.h"
 #include "views/FilterLine.h"
 #include "views/FilterList.h"
@@ -127,7 +128,7 @@ void FilterCommands::rebuildPopFilter()
     for (const QString &line : FilterList::menuOrder(m_session.store().filters())) {
         // A name is shown as typed: "&" marks no shortcut letter.
         QString caption = FilterLine::parse(line).name;
-        auto *item = new QAction(caption.replace(QLatin1Char('&'), QStringLiteral("&&")), m_popFilter.get());
+        auto *item = new QAction(LiteralMenuText(caption), m_popFilter.get());
         connect(item, &QAction::triggered, this, [this, line] { ApplyFilter(line); });
         m_popFilter->insertAction(separator, item);
     }
