@@ -18,7 +18,9 @@
 #include "store/StoreTexts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -69,6 +71,13 @@ void printLostLinks(const NoteStore &store)
                   QStringLiteral("%1\t%2\t%3\n").arg(QString::number(note.ID), note.Stichwort, link.path));
     }
     PrintText(stdout, AttachmentTexts::lostLinksFound(int(lost.size())) + u'\n');
+}
+
+// A name that does not exist yet in a directory that does.
+bool startsNewNotesFile(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    return !info.exists() && !info.isSymLink() && info.absoluteDir().exists();
 }
 
 int resave(const NoteStore &store, const QString &target, Interaction &terminal)
@@ -136,6 +145,12 @@ int main(int argc, char **argv)
     // Only resave and import write the file; the other commands look into it and change nothing.
     const bool writes = line->command == CommandLine::Command::Resave || line->command == CommandLine::Command::Import;
     const LoadMode mode = writes ? LoadMode::Open : LoadMode::ReadOnly;
+    // Importing into a name that is not there yet makes a new notes file of the imported notes,
+    // as "Neu" followed by an import and a save would.
+    if (line->command == CommandLine::Command::Import && startsNewNotesFile(fileName)) {
+        PrintText(stderr, QStringLiteral("Die Datei %1 wird neu angelegt.\n").arg(fileName));
+        return ExchangeCommands::runImport(store, *line, terminal);
+    }
     const LoadOutcome outcome =
         NotesFileLoader(store, terminal, settings, directories.programDataDir).load(fileName, mode);
     if (!outcome.loaded) {

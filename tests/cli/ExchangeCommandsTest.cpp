@@ -108,4 +108,30 @@ TEST_F(ExchangeCommandsTest, ImportAppendsMarkedNotesAndSavesWithBackup)
     EXPECT_EQ(TestFileBytes(notesFile), before);
 }
 
+TEST_F(ExchangeCommandsTest, CsvExportImportedIntoANewFileGivesTheSameNotes)
+{
+    const QString csv = dir.filePath("alle.csv");
+    ASSERT_EQ(run({"export", notesFile, csv, "--delimiter", "csv"}).exitCode, 0);
+    const QString fresh = dir.filePath("neu.dbqbx");
+    const CliRun imported = run({"import", fresh, csv, "--delimiter", "csv", "--map",
+                                 "Deleted=2,Automation=3,Stichwort=4,Kategorie=5,Sichtschutz=6,Notiz=7,"
+                                 "Schlagwort=8,Dateiliste=9,PicturePath=10,CreateTime=11,LastTime=12"});
+    EXPECT_EQ(imported.exitCode, 0);
+    EXPECT_EQ(imported.messages, "Die Datei " + fresh + " wird neu angelegt.\nInsgesamt 2 Notizen importiert!\n");
+
+    const QString again = dir.filePath("wieder.csv");
+    ASSERT_EQ(run({"export", fresh, again, "--delimiter", "csv"}).exitCode, 0);
+    // New IDs are given in file order; every other column comes back as it was.
+    const auto withoutIds = [](const QByteArray &bytes) {
+        QList<QByteArray> lines = bytes.split('\n');
+        for (QByteArray &line : lines)
+            line = line.mid(line.indexOf(','));
+        return lines;
+    };
+    EXPECT_EQ(withoutIds(TestFileBytes(again)), withoutIds(TestFileBytes(csv)));
+
+    // A directory that is not there is no new file.
+    EXPECT_EQ(run({"import", dir.filePath("fehlt/neu.dbqbx"), csv, "--map", "Stichwort=4"}).exitCode, 1);
+}
+
 } // namespace
