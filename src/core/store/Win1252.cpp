@@ -58,7 +58,14 @@ QByteArray encode(QStringView text, QString *lost)
     QSet<char32_t> seenLost;
     if (lost)
         lost->clear();
+    const char16_t *units = text.utf16();
     for (qsizetype i = 0; i < text.size();) {
+        // Most characters are their own byte; they need no code-point decoding.
+        if (const char16_t unit = units[i]; unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
+            *out++ = char(unit);
+            ++i;
+            continue;
+        }
         const char32_t codePoint = nextCodePoint(text, i);
         if (const std::optional<uchar> byte = toByte(codePoint)) {
             *out++ = char(*byte);
