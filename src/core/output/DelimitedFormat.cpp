@@ -2,6 +2,8 @@
 
 #include "store/NotesFileFormat.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr QLatin1StringView CsvSchemeText("CSV");
@@ -29,16 +31,25 @@ const NamedDelimiter &named(Delimiter delimiter)
     return Delimiters[1];
 }
 
-QString csvField(const QString &value)
+void appendCsvField(QString &line, QStringView value)
 {
-    QString text = value;
-    text.replace(NotesFileFormat::LineBreak, u'\n');
-    const bool needsQuotes =
-        text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r');
-    if (!needsQuotes)
-        return text;
-    text.replace(u'"', QLatin1StringView("\"\""));
-    return u'"' + text + u'"';
+    const auto special = [](QChar c) {
+        return c == u',' || c == u'"' || c == u'\n' || c == u'\r' || c == NotesFileFormat::LineBreak;
+    };
+    if (!std::any_of(value.begin(), value.end(), special)) {
+        line += value;
+        return;
+    }
+    line += u'"';
+    for (const QChar c : value) {
+        if (c == NotesFileFormat::LineBreak)
+            line += u'\n';
+        else if (c == u'"')
+            line += QLatin1StringView("\"\"");
+        else
+            line += c;
+    }
+    line += u'"';
 }
 
 } // namespace
@@ -85,20 +96,25 @@ QStringList splitLine(QStringView line, QChar delimiter)
     return fields;
 }
 
+void appendField(QString &line, QStringView value, Delimiter delimiter, bool first)
+{
+    const QChar separator = character(delimiter);
+    if (!first)
+        line += separator;
+    if (delimiter == Delimiter::Csv) {
+        appendCsvField(line, value);
+        return;
+    }
+    const qsizetype start = line.size();
+    line += value;
+    std::replace(line.begin() + start, line.end(), separator, QChar(u' '));
+}
+
 QString joinFields(const QStringList &fields, Delimiter delimiter)
 {
     QString line;
-    const QChar separator = character(delimiter);
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            line += separator;
-        if (delimiter == Delimiter::Csv) {
-            line += csvField(fields[i]);
-        } else {
-            QString value = fields[i];
-            line += value.replace(separator, u' ');
-        }
-    }
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        appendField(line, fields[i], delimiter, i == 0);
     return line;
 }
 

@@ -34,5 +34,7 @@ QStringList splitLine(QStringView line, QChar delimiter);
 // One line of fields. The own format puts a blank for every delimiter inside a value; Csv quotes a
 // value that needs it and turns the stored line breaks (0x02) into real ones.
 QString joinFields(const QStringList &fields, Delimiter delimiter);
+// The same for one field appended to a line being built; `first` leaves out the delimiter before it.
+void appendField(QString &line, QStringView value, Delimiter delimiter, bool first);
 
 } // namespace DelimitedFormat

@@ -16,6 +16,11 @@ QString lineEnd(Delimiter delimiter)
     return delimiter == Delimiter::Csv ? QStringLiteral("\r\n") : QStringLiteral("\n");
 }
 
+bool isInfoField(const QString &field)
+{
+    return field.compare(InfoField, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 ExportWriter::ExportWriter(const ExportAssignment &assignment, const ExportOptions &options)
@@ -25,7 +30,7 @@ ExportWriter::ExportWriter(const ExportAssignment &assignment, const ExportOptio
 
 QString ExportWriter::fieldValue(const QString &field, const TNotiz &note)
 {
-    if (field.compare(InfoField, Qt::CaseInsensitive) == 0)
+    if (isInfoField(field))
         return QString(note.Notiz).replace(NotesFileFormat::LineBreak, u' ');
     return GetNoteField(field, note);
 }
@@ -34,22 +39,28 @@ QString ExportWriter::text(const NoteCollection &notes, const std::vector<int> &
 {
     const Delimiter delimiter = m_options.delimiter;
     const QString end = lineEnd(delimiter);
-    QStringList fields;
+    QStringList names;
     // The header names exactly the columns the lines hold, so that they stay aligned even for a row
     // that is exported under an empty name.
     for (const ExportRow &row : m_rows)
-        fields << row.columnName;
-    QString text = DelimitedFormat::joinFields(fields, delimiter) + end;
+        names << row.columnName;
+    QString text = DelimitedFormat::joinFields(names, delimiter) + end;
+
+    // Field names are resolved once, not once per note; None stands for "info".
+    std::vector<NoteField> fields;
+    for (const ExportRow &row : m_rows)
+        fields.push_back(isInfoField(row.field) ? NoteField::None : NoteFieldToGet(row.field));
 
     int count = 0;
     for (const int index : indices) {
         const TNotiz &note = notes[index];
         if (note.Deleted != 0)
             continue;
-        fields.clear();
-        for (const ExportRow &row : m_rows)
-            fields << fieldValue(row.field, note);
-        text += DelimitedFormat::joinFields(fields, delimiter);
+        for (std::size_t row = 0; row < fields.size(); ++row) {
+            const QString value = fields[row] == NoteField::None ? fieldValue(m_rows[row].field, note)
+                                                                 : GetNoteField(fields[row], note);
+            DelimitedFormat::appendField(text, value, delimiter, row == 0);
+        }
         text += end;
         ++count;
     }
