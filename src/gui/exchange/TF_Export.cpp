@@ -96,6 +96,8 @@ QWidget *TF_Export::assignmentPage()
     sgAssign->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sgAssign->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgAssign->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Columns as wide as their titles and field names, so that neither is cut.
+    sgAssign->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     sgAssign->horizontalHeader()->setStretchLastSection(true);
     // Rows are dragged by their header; the order is then taken into the assignment.
     sgAssign->verticalHeader()->setSectionsMovable(true);

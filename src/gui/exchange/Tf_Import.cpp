@@ -140,6 +140,8 @@ QWidget *Tf_Import::assignmentPage()
         {QStringLiteral("Feld Quillbox! Pro (2)"), QStringLiteral("Feld Importdatei (3)")});
     sgAssign->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgAssign->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Columns as wide as their titles and field names, so that neither is cut.
+    sgAssign->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     sgAssign->horizontalHeader()->setStretchLastSection(true);
     sgAssign->installEventFilter(this);
     sgData = readOnlyGrid("sgData", ImportSample::Rows, 0);
