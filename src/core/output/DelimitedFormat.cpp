@@ -41,14 +41,16 @@ void appendCsvField(QString &line, QStringView value)
         return;
     }
     line += u'"';
-    for (const QChar c : value) {
-        if (c == NotesFileFormat::LineBreak)
-            line += u'\n';
-        else if (c == u'"')
-            line += QLatin1StringView("\"\"");
-        else
-            line += c;
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c != NotesFileFormat::LineBreak && c != u'"')
+            continue;
+        line += value.sliced(copied, i - copied);
+        line += c == u'"' ? QLatin1StringView("\"\"") : QLatin1StringView("\n");
+        copied = i + 1;
     }
+    line += value.sliced(copied);
     line += u'"';
 }
 

@@ -3,11 +3,22 @@
 #include "CodePage850.h"
 #include "store/Win1252.h"
 
+#include <QStringEncoder>
+
+#include <cstring>
+
 namespace {
 
 QByteArray utf8WithBom(const QString &text)
 {
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    // Encoded straight behind the mark: a hundred megabytes are not copied once more to prepend it.
+    constexpr QByteArrayView Bom("\xEF\xBB\xBF");
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    QByteArray bytes(Bom.size() + encoder.requiredSpace(text.size()), Qt::Uninitialized);
+    std::memcpy(bytes.data(), Bom.data(), std::size_t(Bom.size()));
+    char *end = encoder.appendToBuffer(bytes.data() + Bom.size(), text);
+    bytes.truncate(end - bytes.constData());
+    return bytes;
 }
 
 bool hasHighBytes(const QByteArray &bytes)
