@@ -1,13 +1,15 @@
 // Timings of loading, saving, view building and searching on a generated collection
 // (100,000 notes by default, about 100 MB), and of loading and saving 200,000 categories. Run with
-// `make bench`; `--generate FILE N [--password]` only writes a generated file.
+// `make bench`; `--generate FILE N [--password]` only writes a generated file, `--open-program FILE`
+// only times the whole program's start on a file.
 #include "NotesFileGenerator.h"
+#include "ProgramStart.h"
 #include "SilentInteraction.h"
 #include "app/AppSettings.h"
+#include "app/Clock.h"
 #include "store/NoteStore.h"
 #include "store/NotesFileLoader.h"
 #include "store/NotesFileWriter.h"
-#include "app/Clock.h"
 #include "views/CategoryNames.h"
 #include "views/CategoryTree.h"
 #include "views/Filter.h"
@@ -18,14 +20,15 @@
 #include "views/TypeAhead.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -200,7 +203,9 @@ void BM_RebuildViewForNode(benchmark::State &state, const char *path)
     }
 }
 BENCHMARK_CAPTURE(BM_RebuildViewForNode, all, "*.* Alle")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_RebuildViewForNode, mainCategory, "Arbeit")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RebuildViewForNode, mainCategory, "Arbeit")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_RebuildViewForNode, resubmissions, "@ Wiedervorlagen")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -245,9 +250,15 @@ BENCHMARK_CAPTURE(BM_Filter, threeConditions,
                   "Bench|Kategorie|enthält|Arbeit|AND|Notiz|enthält|Termin|OR|[Erfasst]|>=|01.01.2020|")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_Filter, category, "Bench|Kategorie|enthält|Arbeit|")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Filter, text, "Bench|Notiz|enthält|Termin|")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Filter, created, "Bench|[Erfasst]|>=|01.01.2020|")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Filter, category, "Bench|Kategorie|enthält|Arbeit|")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Filter, text, "Bench|Notiz|enthält|Termin|")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Filter, created, "Bench|[Erfasst]|>=|01.01.2020|")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // One letter typed into the note list: the next title with that initial, from the current row on.
 // "q" begins no title, so the whole view is looked at.
@@ -268,9 +279,27 @@ void BM_StatusPanelRecordCount(benchmark::State &state)
     NoteStore &store = Loaded::store();
     store.showInView(notesOf(store));
     for (auto _ : state)
-        benchmark::DoNotOptimize(StatusPanelTexts::idText(false, 1, store.view().count(), store.LiveNoteCount()));
+        benchmark::DoNotOptimize(
+            StatusPanelTexts::idText(false, 1, store.view().count(), store.LiveNoteCount()));
 }
 BENCHMARK(BM_StatusPanelRecordCount)->Unit(benchmark::kMicrosecond);
+
+// The whole program: a new process until the note list of the opened file is painted.
+void BM_OpenProgram(benchmark::State &state)
+{
+    double peakMb = 0;
+    for (auto _ : state) {
+        const ProgramStart::Measurement started = ProgramStart::measure(dataSet.plainFile);
+        if (!started.ok)
+            state.SkipWithError("Programmstart fehlgeschlagen");
+        state.SetIterationTime(started.seconds);
+        peakMb = std::max(peakMb, started.peakMb);
+    }
+    const double fileMb = double(QFileInfo(dataSet.plainFile).size()) / 1e6;
+    state.counters["SpitzeMB"] = peakMb;
+    state.counters["xDatei"] = peakMb / fileMb;
+}
+BENCHMARK(BM_OpenProgram)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // Memory of one loaded collection, against the file's size.
 void reportMemory()
@@ -291,6 +320,10 @@ void reportMemory()
 
 int main(int argc, char **argv)
 {
+    // The child of BM_OpenProgram plays the program, which makes its own application.
+    if (argc == 4 && qstrcmp(argv[1], ProgramStart::ChildOption) == 0)
+        return ProgramStart::runChild(argc, argv, QString::fromLocal8Bit(argv[2]),
+                                      QString::fromLocal8Bit(argv[3]));
     // The print timings measure and draw text, which needs the fonts of a GUI application.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -303,6 +336,13 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s\n", qPrintable(written.error()));
         return written ? 0 : 1;
     }
+    if (arguments.size() >= 3 && arguments[1] == u"--open-program") {
+        const ProgramStart::Measurement started = ProgramStart::measure(arguments[2]);
+        std::printf("Programmstart bis zur gezeichneten Notizliste: %.2f s, Spitze %.1f MB (%.2f x Datei)\n",
+                    started.seconds, started.peakMb,
+                    started.peakMb / (double(QFileInfo(arguments[2]).size()) / 1e6));
+        return started.ok ? 0 : 1;
+    }
 
     const QString dir = QDir::temp().filePath(QStringLiteral("quillbox-bench-v2"));
     QDir().mkpath(dir);
@@ -311,7 +351,9 @@ int main(int argc, char **argv)
     dataSet.categoriesFile = dir + QStringLiteral("/categories-%1.dbqbx").arg(categoryCount());
     dataSet.scratchDir = dir;
     const auto notes = [](const QString &fileName, bool withPassword) {
-        return [fileName, withPassword] { return NotesFileGenerator(withPassword).write(fileName, noteCount()); };
+        return [fileName, withPassword] {
+            return NotesFileGenerator(withPassword).write(fileName, noteCount());
+        };
     };
     if (!generateInChild(dataSet.plainFile, notes(dataSet.plainFile, false)) ||
         !generateInChild(dataSet.passwordFile, notes(dataSet.passwordFile, true)) ||
