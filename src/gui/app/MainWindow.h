@@ -202,7 +202,9 @@ private:
         m_runModal, *this, [this](const QString &text) { m_editor.textEditor().insertText(text); }};
     FavouriteMenus m_favourites{
         m_session, m_ui, m_settings, m_runModal,
-        FavouriteMenus::Window{*this, [this] { return isVisible(); },
+        // The window waits minimised while the program sits in the tray, so minimised counts as
+        // away: a favourite chosen from the tray menu then goes onto the clipboard.
+        FavouriteMenus::Window{*this, [this] { return isVisible() && !isMinimized(); },
                                [this] { return m_fileCommands.reopenList().captions(); }}};
     TooltipSwitch m_tooltips{this};
     KeywordCommand m_keywordCommand{m_session, m_settings.file(), m_ui, m_runModal, m_editor};

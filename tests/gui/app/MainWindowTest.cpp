@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -584,6 +585,24 @@ TEST_F(MainWindowTest, TimerTickRunsItsPartsOnlyWhileTheWindowIsShown)
     window->timer1Timer();
     EXPECT_NE(statusLine->text(), QStringLiteral("stale")) << "the editor's status line follows the caret";
     EXPECT_TRUE(find<QTimer>(QStringLiteral("timer1"))->isActive()) << "the timer always runs again";
+}
+
+TEST_F(MainWindowTest, AFavouriteChosenFromTheTrayWhileTheWindowIsMinimisedGoesOntoTheClipboard)
+{
+    NoteStore &store = openAndShow().session().store();
+    find<QAction>(QStringLiteral("mnu_FileNew"))->trigger(); // a new file holds one example note
+    ASSERT_EQ(store.notes().count(), 1);
+    TNotiz &note = store.notes()[store.currentIndex()];
+    note.Notiz = QStringLiteral("Erste Zeile\x02zweite Zeile");
+    store.favourites().add(note.Stichwort + u'\x02' + QString::number(note.ID));
+    QGuiApplication::clipboard()->clear();
+
+    window->showMinimized();
+    QApplication::processEvents();
+    auto *copyMenu = find<QMenu>(QStringLiteral("mnu_CopyFavorit"));
+    emit find<QMenu>(QStringLiteral("PopupMenu1"))->aboutToShow();
+    copyMenu->actions().constLast()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Erste Zeile\nzweite Zeile"));
 }
 
 TEST_F(MainWindowTest, EndProgramEntryClosesThroughTheCloseQuery)
