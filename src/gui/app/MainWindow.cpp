@@ -446,7 +446,7 @@ void Tfrm_Main::connectResubmissions()
             &StatusBar::showResubmissionDate);
     connect(&m_resubmissions, &ResubmissionCommands::newResubmissionsFound, this, [this](int count) {
         // A window kept in the tray would keep the news to itself.
-        if (!isVisible() && QSystemTrayIcon::supportsMessages())
+        if (!isOnScreen() && QSystemTrayIcon::supportsMessages())
             m_trayIcon->showMessage(ResubmissionTexts::TrayCaption, ResubmissionTexts::trayMessage(count));
     });
 }

@@ -87,6 +87,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The window waits minimised while the program sits in the tray, so only a visible window that
+    // is not minimised counts as on the screen: favourites chosen from the tray menu then go onto
+    // the clipboard, and news of resubmissions comes as a tray message.
+    bool isOnScreen() const { return isVisible() && !isMinimized(); }
+
     void FormCreate();
     void FormShow();
     bool FormCloseQuery();
@@ -202,9 +207,7 @@ private:
         m_runModal, *this, [this](const QString &text) { m_editor.textEditor().insertText(text); }};
     FavouriteMenus m_favourites{
         m_session, m_ui, m_settings, m_runModal,
-        // The window waits minimised while the program sits in the tray, so minimised counts as
-        // away: a favourite chosen from the tray menu then goes onto the clipboard.
-        FavouriteMenus::Window{*this, [this] { return isVisible() && !isMinimized(); },
+        FavouriteMenus::Window{*this, [this] { return isOnScreen(); },
                                [this] { return m_fileCommands.reopenList().captions(); }}};
     TooltipSwitch m_tooltips{this};
     KeywordCommand m_keywordCommand{m_session, m_settings.file(), m_ui, m_runModal, m_editor};
