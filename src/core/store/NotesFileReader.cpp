@@ -19,16 +19,19 @@ bool holdsFieldSeparator(QByteArrayView line)
 
 } // namespace
 
-NotesFileReader::NotesFileReader(NotesFileLineReader &lines, NoteStore &store, Layout layout)
-    : m_lines(lines), m_store(store), m_layout(std::move(layout)),
+NotesFileReader::NotesFileReader(NotesFileLineReader &lines, NoteStore &store, Layout layout,
+                                 qsizetype batchBytes)
+    : m_lines(lines), m_decode([&lines](QByteArrayView bytes) { return lines.decode(bytes); }),
+      m_store(store), m_layout(std::move(layout)), m_batch(batchBytes),
       m_idField(int(m_layout.fields.indexOf(NoteField::ID))),
       m_privacyField(int(m_layout.fields.indexOf(NoteField::Sichtschutz))),
       m_textField(int(m_layout.fields.indexOf(NoteField::Notiz)))
 {
 }
 
-template <typename Line, typename AsNote, typename AsText>
-void NotesFileReader::takeLine(RecordReader &records, Line line, const AsNote &asNote, const AsText &asText)
+template <typename Line, typename AsNote, typename AsText, typename AddNote>
+void NotesFileReader::takeLine(RecordReader &records, Line line, const AsNote &asNote, const AsText &asText,
+                               const AddNote &addSectionNote)
 {
     if (const std::optional<Section> marker = NotesFileFormat::sectionOfMarker(line)) {
         enterSection(marker);
@@ -43,7 +46,7 @@ void NotesFileReader::takeLine(RecordReader &records, Line line, const AsNote &a
     }
     if (m_section == Section::Notes) {
         if (!line.isEmpty())
-            addNote(records, asNote(), false);
+            addSectionNote();
         return;
     }
     if (!m_section) {
@@ -63,7 +66,6 @@ void NotesFileReader::takeLine(RecordReader &records, Line line, const AsNote &a
 
 void NotesFileReader::readSections(RecordReader &records)
 {
-    const EncodedDataLine::Decoder decode = [this](QByteArrayView bytes) { return m_lines.decode(bytes); };
     if (m_layout.notesFromStart)
         enterSection(Section::Notes);
 
@@ -73,26 +75,27 @@ void NotesFileReader::readSections(RecordReader &records)
         if (!m_layout.wholeFilePassword.isEmpty()) {
             const QString text = UnscrambleLine(m_lines.decode(bytes), m_layout.wholeFilePassword);
             takeLine(
-                records, QStringView(text), [&] { return TextDataLine(text); }, [&] { return text; });
+                records, QStringView(text), [&] { return TextDataLine(text); }, [&] { return text; },
+                [&] { addNote(records, TextDataLine(text)); });
         } else {
             // Markers are ASCII, so the bytes can be compared before anything is decoded.
             takeLine(
-                records, bytes, [&] { return EncodedDataLine(bytes, decode); },
-                [&] { return m_lines.decode(bytes); });
+                records, bytes, [&] { return EncodedDataLine(bytes, m_decode); },
+                [&] { return m_lines.decode(bytes); }, [&] { queueNote(records, bytes); });
         }
     }
-    finish();
+    finish(records);
 }
 
 void NotesFileReader::readNumberedNotes(RecordReader &records)
 {
-    const EncodedDataLine::Decoder decode = [this](QByteArrayView bytes) { return m_lines.decode(bytes); };
+    m_renumber = true;
     QByteArrayView bytes;
     while (m_lines.nextLine(bytes)) {
         if (!bytes.isEmpty())
-            addNote(records, EncodedDataLine(bytes, decode), true);
+            queueNote(records, bytes);
     }
-    finish();
+    finish(records);
 }
 
 void NotesFileReader::placeStrayLine(RecordReader &records, const DataLine &line)
@@ -100,7 +103,7 @@ void NotesFileReader::placeStrayLine(RecordReader &records, const DataLine &line
     // Notes come last in every file this program writes: a note found before their section began
     // lost its marker, while one found after it sits in a side list for another reason.
     if (!m_notesBegun && hasNoteShape(line))
-        addNote(records, line, false);
+        addNote(records, line);
     else
         ++m_unplacedCount;
 }
@@ -148,30 +151,55 @@ void NotesFileReader::addEntry(Section section, const QString &text)
     }
 }
 
-void NotesFileReader::addNote(RecordReader &records, const DataLine &line, bool renumber)
+void NotesFileReader::addNote(RecordReader &records, const DataLine &line)
 {
-    std::optional<TNotiz> note = records.read(line);
-    if (!note) {
-        refuse(line);
-        return;
-    }
-    // Such a note is never written, so saving would drop it.
-    if (note->Deleted == TNotiz::RemovedForGood)
-        ++m_unplacedCount;
-    if (renumber)
-        note->ID = m_store.nextId();
+    addQueuedNotes(records);
+    if (std::optional<TNotiz> note = records.convert(line))
+        keep(records, std::move(*note));
     else
-        m_store.noteIdInUse(note->ID);
-    m_readIndices.push_back(m_store.notes().append(std::move(*note)));
+        refuse(line, m_lines.lineNumber());
 }
 
-void NotesFileReader::refuse(const DataLine &line)
+void NotesFileReader::queueNote(RecordReader &records, QByteArrayView line)
+{
+    m_batch.add(line, m_lines.lineNumber());
+    if (m_batch.isFull())
+        addQueuedNotes(records);
+}
+
+void NotesFileReader::addQueuedNotes(RecordReader &records)
+{
+    if (m_batch.isEmpty())
+        return;
+    m_batch.convert(records, m_decode, [&](int i, std::optional<TNotiz> &note) {
+        if (note)
+            keep(records, std::move(*note));
+        else
+            refuse(EncodedDataLine(m_batch.line(i), m_decode), m_batch.lineNumber(i));
+    });
+    m_batch.clear();
+}
+
+void NotesFileReader::keep(RecordReader &records, TNotiz &&note)
+{
+    records.adopt(note);
+    // Such a note is never written, so saving would drop it.
+    if (note.Deleted == TNotiz::RemovedForGood)
+        ++m_unplacedCount;
+    if (m_renumber)
+        note.ID = m_store.nextId();
+    else
+        m_store.noteIdInUse(note.ID);
+    m_readIndices.push_back(m_store.notes().append(std::move(note)));
+}
+
+void NotesFileReader::refuse(const DataLine &line, qint64 lineNumber)
 {
     ++m_refusedCount;
     ++m_unplacedCount;
     if (m_firstRefused.size() >= std::size_t(KeptRefusedLines))
         return;
-    RefusedLine refused{m_lines.lineNumber(), std::nullopt};
+    RefusedLine refused{lineNumber, std::nullopt};
     if (!isProtected(line))
         refused.content = line.text();
     m_firstRefused.push_back(std::move(refused));
@@ -184,7 +212,8 @@ bool NotesFileReader::isProtected(const DataLine &line) const
            (m_textField >= 0 && line.field(m_textField).startsWith(ScrambledPrefix));
 }
 
-void NotesFileReader::finish()
+void NotesFileReader::finish(RecordReader &records)
 {
+    addQueuedNotes(records);
     m_store.showInView(m_readIndices);
 }

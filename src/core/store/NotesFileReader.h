@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataLineBatch.h"
 #include "NoteStore.h"
 #include "NotesFileFormat.h"
 #include "NotesFileLineReader.h"
@@ -45,7 +46,12 @@ public:
     // Only so many refused lines are kept for messages; the rest are counted.
     static constexpr int KeptRefusedLines = 5;
 
-    NotesFileReader(NotesFileLineReader &lines, NoteStore &store, Layout layout);
+    // Data lines are turned into notes in batches of about this many bytes, on two threads.
+    static constexpr qsizetype BatchBytes = 4 << 20;
+
+    // `batchBytes` other than BatchBytes only to show that where a batch ends changes nothing.
+    NotesFileReader(NotesFileLineReader &lines, NoteStore &store, Layout layout,
+                    qsizetype batchBytes = BatchBytes);
 
     // `records` reads the data lines.
     void readSections(RecordReader &records);
@@ -59,22 +65,33 @@ public:
     int unplacedCount() const { return m_unplacedCount; }
 
 private:
-    template <typename Line, typename AsNote, typename AsText>
-    void takeLine(RecordReader &records, Line line, const AsNote &asNote, const AsText &asText);
+    template <typename Line, typename AsNote, typename AsText, typename AddNote>
+    void takeLine(RecordReader &records, Line line, const AsNote &asNote, const AsText &asText,
+                  const AddNote &addSectionNote);
     // A line that is no entry of the current section (or of none): a note when it has a note's shape
     // and the notes section has not begun; else counted.
     void placeStrayLine(RecordReader &records, const DataLine &line);
     bool hasNoteShape(const DataLine &line) const;
     void enterSection(std::optional<NotesFileFormat::Section> section);
     void addEntry(NotesFileFormat::Section section, const QString &text);
-    void addNote(RecordReader &records, const DataLine &line, bool renumber);
-    void refuse(const DataLine &line);
+    // A data line read at once, after the lines waiting in the batch.
+    void addNote(RecordReader &records, const DataLine &line);
+    // A data line of the file's bytes, which waits in the batch.
+    void queueNote(RecordReader &records, QByteArrayView line);
+    // The notes of the batch's lines, in file order.
+    void addQueuedNotes(RecordReader &records);
+    void keep(RecordReader &records, TNotiz &&note);
+    void refuse(const DataLine &line, qint64 lineNumber);
     bool isProtected(const DataLine &line) const;
-    void finish();
+    void finish(RecordReader &records);
 
     NotesFileLineReader &m_lines;
+    const EncodedDataLine::Decoder m_decode;
     NoteStore &m_store;
     Layout m_layout;
+    DataLineBatch m_batch;
+    // Notes get new IDs 1, 2, 3, … in file order.
+    bool m_renumber = false;
     // Positions of fields in a data line; -1 when the field list lacks them.
     int m_idField = -1;
     int m_privacyField = -1;

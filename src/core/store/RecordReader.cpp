@@ -10,7 +10,7 @@ using NotesFileFormat::LineBreak;
 using NotesFileFormat::LinkFieldSeparator;
 using NotesFileFormat::ListSeparator;
 
-std::optional<TNotiz> RecordReader::read(const DataLine &line)
+std::optional<TNotiz> RecordReader::convert(const DataLine &line) const
 {
     TNotiz note;
     for (int n = 0; n < m_setup.fields.size(); ++n) {
@@ -29,13 +29,17 @@ std::optional<TNotiz> RecordReader::read(const DataLine &line)
         note.CreateTime = CurrentTimeStamp();
         note.LastTime = note.CreateTime;
     }
-    share(note.Kategorie);
-    share(note.Sichtschutz);
     if (note.LastTime == note.CreateTime)
         note.LastTime = note.CreateTime;
+    return note;
+}
+
+void RecordReader::adopt(TNotiz &note)
+{
+    share(note.Kategorie);
+    share(note.Sichtschutz);
     if (scramblesPlainPrivateTexts())
         scramblePlainPrivateText(note);
-    return note;
 }
 
 void RecordReader::scramblePlainPrivateText(TNotiz &note)

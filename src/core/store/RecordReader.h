@@ -26,9 +26,14 @@ public:
 
     virtual ~RecordReader() = default;
 
-    // The note of one data line; nullopt when its ID or Deleted is no decimal integer (or is
-    // missing), which the caller reports as "Datenzeile … ist ungültig!".
-    std::optional<TNotiz> read(const DataLine &line);
+    // A note is read in two steps. First the note of one data line, with its fields as the version
+    // holds them; nullopt when its ID or Deleted is no decimal integer (or is missing), which the
+    // caller reports as "Datenzeile … ist ungültig!". This touches nothing of the reader, so
+    // several threads may convert lines at once.
+    std::optional<TNotiz> convert(const DataLine &line) const;
+    // Then, for the converted notes one by one in file order: equal texts are shared, plain private
+    // texts scrambled.
+    void adopt(TNotiz &note);
 
     // Set when a note was changed on the way in so that the file should be written anew (plain
     // private texts of a password file scrambled).

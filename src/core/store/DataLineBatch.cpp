@@ -1,0 +1,61 @@
+#include "DataLineBatch.h"
+
+#include "RecordReader.h"
+
+#include <algorithm>
+#include <future>
+
+DataLineBatch::DataLineBatch(qsizetype byteLimit) : m_byteLimit(byteLimit) {}
+
+void DataLineBatch::add(QByteArrayView line, qint64 lineNumber)
+{
+    if (m_bytes.capacity() < m_byteLimit)
+        m_bytes.reserve(m_byteLimit);
+    m_lines.push_back({m_bytes.size(), line.size(), lineNumber});
+    m_bytes.append(line);
+}
+
+QByteArrayView DataLineBatch::line(int i) const
+{
+    const Line &line = m_lines[std::size_t(i)];
+    return QByteArrayView(m_bytes.constData() + line.start, line.size);
+}
+
+void DataLineBatch::convert(const RecordReader &records, const EncodedDataLine::Decoder &decode,
+                            const Take &take) const
+{
+    std::vector<std::optional<TNotiz>> notes(m_lines.size());
+    const int second = secondPartStart();
+    // std::async hands an exception of the other thread (a lack of memory) on to get().
+    std::future<void> other =
+        std::async(std::launch::async, [&] { convertRange(records, decode, second, count(), notes); });
+    convertRange(records, decode, 0, second, notes);
+    for (int i = 0; i < second; ++i)
+        take(i, notes[std::size_t(i)]);
+    other.get();
+    for (int i = second; i < count(); ++i)
+        take(i, notes[std::size_t(i)]);
+}
+
+int DataLineBatch::secondPartStart() const
+{
+    // Handing a note over takes about half as long as converting its line: the calling thread
+    // converts two fifths of the bytes and then hands them over while the other converts the rest.
+    const qsizetype firstPartBytes = m_bytes.size() * 2 / 5;
+    const auto second = std::lower_bound(m_lines.begin(), m_lines.end(), firstPartBytes,
+                                         [](const Line &line, qsizetype at) { return line.start < at; });
+    return int(second - m_lines.begin());
+}
+
+void DataLineBatch::convertRange(const RecordReader &records, const EncodedDataLine::Decoder &decode,
+                                 int from, int to, std::vector<std::optional<TNotiz>> &notes) const
+{
+    for (int i = from; i < to; ++i)
+        notes[std::size_t(i)] = records.convert(EncodedDataLine(line(i), decode));
+}
+
+void DataLineBatch::clear()
+{
+    m_bytes.resize(0);
+    m_lines.clear();
+}

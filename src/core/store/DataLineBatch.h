@@ -1,0 +1,55 @@
+#pragma once
+
+#include "DataLine.h"
+#include "TNotiz.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class RecordReader;
+
+// Data lines gathered in file order and turned into notes on both cores of the machine. Turning
+// fields into texts is most of the work of loading; everything that depends on the notes before a
+// line (IDs, shared texts, messages) is left to the caller, who takes the notes one by one in the
+// order of the lines. The calling thread converts the first part of the lines and hands their notes
+// over while a second thread still converts the rest; the first part is the smaller one, so that
+// both threads are busy about equally long.
+class DataLineBatch
+{
+public:
+    // The batch counts as full at `byteLimit` bytes of lines, which bounds the memory it holds.
+    explicit DataLineBatch(qsizetype byteLimit);
+
+    void add(QByteArrayView line, qint64 lineNumber);
+    bool isEmpty() const { return m_lines.empty(); }
+    bool isFull() const { return m_bytes.size() >= m_byteLimit; }
+    int count() const { return int(m_lines.size()); }
+    QByteArrayView line(int i) const;
+    qint64 lineNumber(int i) const { return m_lines[std::size_t(i)].number; }
+
+    // Hands RecordReader::convert of every line to `take` (on the calling thread), in line order.
+    using Take = std::function<void(int line, std::optional<TNotiz> &note)>;
+    void convert(const RecordReader &records, const EncodedDataLine::Decoder &decode, const Take &take) const;
+    void clear();
+
+private:
+    struct Line
+    {
+        qsizetype start = 0;
+        qsizetype size = 0;
+        qint64 number = 0;
+    };
+
+    // The first line of the part the second thread converts.
+    int secondPartStart() const;
+    void convertRange(const RecordReader &records, const EncodedDataLine::Decoder &decode, int from, int to,
+                      std::vector<std::optional<TNotiz>> &notes) const;
+
+    qsizetype m_byteLimit;
+    QByteArray m_bytes;
+    std::vector<Line> m_lines;
+};
