@@ -1,6 +1,7 @@
 #include "ViewKeyOrder.h"
 
 #include <algorithm>
+#include <future>
 #include <numeric>
 
 namespace {
@@ -20,6 +21,18 @@ quint64 packDigits(const QString &text)
         shift -= 4;
     }
     return packed;
+}
+
+// Sorts the two halves on two threads and merges them. `less` must be a total order and safe to
+// call from two threads at once.
+template <typename Less> void sortOnTwoThreads(std::vector<int> &order, const Less &less)
+{
+    const auto middle = order.begin() + std::ptrdiff_t(order.size() / 2);
+    // std::async hands an exception of the other thread on to get().
+    std::future<void> other = std::async(std::launch::async, [&] { std::sort(middle, order.end(), less); });
+    std::sort(order.begin(), middle, less);
+    other.get();
+    std::inplace_merge(order.begin(), middle, order.end(), less);
 }
 
 } // namespace
@@ -72,7 +85,9 @@ std::vector<int> ViewKeyOrder::sortedPositions(const std::vector<Key> &keys) con
         return order;
     }
 
-    std::sort(order.begin(), order.end(), [this, &keys](int a, int b) {
+    // With every collation key at hand, comparing changes nothing and may run on two threads.
+    computeCollations(keys);
+    sortOnTwoThreads(order, [this, &keys](int a, int b) {
         const int c = compare(keys[std::size_t(a)], keys[std::size_t(b)]);
         return c != 0 ? c < 0 : a > b;
     });
@@ -92,32 +107,79 @@ const QCollatorSortKey &ViewKeyOrder::collation(const Key &key) const
 {
     if (key.collation)
         return *key.collation;
-    if (key.index < 0) {
-        key.collation = m_collator.sortKey(key.text);
-        return *key.collation;
+    if (const QCollatorSortKey *known = rememberedCollation(key))
+        key.collation = *known;
+    else
+        remember(key, m_collator.sortKey(key.text));
+    return *key.collation;
+}
+
+void ViewKeyOrder::computeCollations(const std::vector<Key> &keys) const
+{
+    std::vector<const Key *> missing;
+    for (const Key &k : keys) {
+        if (k.collation)
+            continue;
+        if (const QCollatorSortKey *known = rememberedCollation(k))
+            k.collation = *known;
+        else
+            missing.push_back(&k);
     }
+    std::vector<std::optional<QCollatorSortKey>> computed(missing.size());
+    const auto computeRange = [&missing, &computed](const QCollator &collator, std::size_t from,
+                                                    std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            computed[i] = collator.sortKey(missing[i]->text);
+    };
+    const std::size_t half = missing.size() / 2;
+    const QCollator &second = secondCollator();
+    std::future<void> other =
+        std::async(std::launch::async, [&] { computeRange(second, half, missing.size()); });
+    computeRange(m_collator, 0, half);
+    other.get();
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        remember(*missing[i], std::move(*computed[i]));
+}
+
+const QCollatorSortKey *ViewKeyOrder::rememberedCollation(const Key &key) const
+{
+    if (key.index < 0 || key.index >= int(m_remembered.size()))
+        return nullptr;
+    const Remembered &remembered = m_remembered[std::size_t(key.index)];
+    return remembered.collation && remembered.text == key.text ? &*remembered.collation : nullptr;
+}
+
+void ViewKeyOrder::remember(const Key &key, QCollatorSortKey collation) const
+{
+    key.collation = std::move(collation);
+    if (key.index < 0)
+        return;
     if (key.index >= int(m_remembered.size()))
         m_remembered.resize(std::size_t(key.index) + 1);
     Remembered &remembered = m_remembered[std::size_t(key.index)];
-    if (!remembered.collation || remembered.text != key.text) {
-        if (!remembered.collation)
-            ++m_rememberedCount;
-        remembered.text = key.text;
-        remembered.collation = m_collator.sortKey(key.text);
-        m_ranksValid = false;
+    if (!remembered.collation)
+        ++m_rememberedCount;
+    remembered.text = key.text;
+    remembered.collation = key.collation;
+    m_ranksValid = false;
+}
+
+const QCollator &ViewKeyOrder::secondCollator() const
+{
+    if (!m_secondCollator) {
+        m_secondCollator.emplace(m_collator.locale());
+        m_secondCollator->setCaseSensitivity(m_collator.caseSensitivity());
+        m_secondCollator->setNumericMode(m_collator.numericMode());
+        m_secondCollator->setIgnorePunctuation(m_collator.ignorePunctuation());
     }
-    key.collation = remembered.collation;
-    return *key.collation;
+    return *m_secondCollator;
 }
 
 std::optional<quint32> ViewKeyOrder::rank(const Key &key) const
 {
-    if (key.index < 0 || key.index >= int(m_remembered.size()))
+    if (!rememberedCollation(key))
         return std::nullopt;
-    const Remembered &remembered = m_remembered[std::size_t(key.index)];
-    if (!remembered.collation || remembered.text != key.text)
-        return std::nullopt;
-    return remembered.rank;
+    return m_remembered[std::size_t(key.index)].rank;
 }
 
 void ViewKeyOrder::rememberRanks(const std::vector<Key> &keys, const std::vector<int> &order) const

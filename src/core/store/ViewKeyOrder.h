@@ -17,6 +17,9 @@
 // - Keys made only of digits (the time stamps of the date orders) need no collation key at all:
 //   their collation order is the order of their characters, which a packed integer keeps. They get a
 //   collation key only when they meet a key of another kind.
+// - A sort by collation keys runs on two threads: each computes the keys of one half and sorts it,
+//   and the halves are merged. Equal keys are ordered by position, so the order is the one
+//   possible order, whichever thread sorted what.
 class ViewKeyOrder
 {
 public:
@@ -48,11 +51,19 @@ private:
     };
 
     const QCollatorSortKey &collation(const Key &key) const;
+    // The collation keys of all `keys`, those not remembered computed on two threads.
+    void computeCollations(const std::vector<Key> &keys) const;
+    // The remembered collation key of the key's note, when it was made for the same text.
+    const QCollatorSortKey *rememberedCollation(const Key &key) const;
+    void remember(const Key &key, QCollatorSortKey collation) const;
+    // A collator of its own for the second thread, equal to m_collator.
+    const QCollator &secondCollator() const;
     // The remembered rank of the key, when ranks are valid and the key is the one remembered.
     std::optional<quint32> rank(const Key &key) const;
     void rememberRanks(const std::vector<Key> &keys, const std::vector<int> &order) const;
 
     QCollator m_collator;
+    mutable std::optional<QCollator> m_secondCollator;
     mutable std::vector<Remembered> m_remembered; // by collection index
     mutable int m_rememberedCount = 0;            // entries with a collation key
     mutable bool m_ranksValid = false;
