@@ -3,9 +3,49 @@
 #include "Scrambler.h"
 #include "Win1252.h"
 
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr qsizetype PieceSize = 1 << 20;
+
+bool isPrintableAscii(char16_t c)
+{
+    return c >= 0x20 && c < 0x80;
+}
+
+// Copies the printable ASCII characters (0x20 ... 0x7F) at the start of [in, end) to `out` as bytes,
+// which they are in Windows-1252; returns their number. Such runs are the bulk of every file, so
+// they go eight at a time where the processor allows. `out` must have room for end - in bytes.
+qsizetype narrowPrintableAscii(const char16_t *in, const char16_t *end, char *out)
+{
+    const char16_t *const start = in;
+#if defined(__SSE2__)
+    const __m128i belowSpace = _mm_set1_epi16(0x20);
+    const __m128i aboveAscii = _mm_set1_epi16(0x7F);
+    while (end - in >= 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+        // Compared as signed numbers: characters from 0x8000 on count as below the blank.
+        const __m128i other =
+            _mm_or_si128(_mm_cmplt_epi16(chars, belowSpace), _mm_cmpgt_epi16(chars, aboveAscii));
+        // The eight bytes are stored even when not all of them are wanted; `out` has room for them.
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(chars, chars));
+        if (const int mask = _mm_movemask_epi8(other)) {
+            const int wanted = std::countr_zero(unsigned(mask)) / 2;
+            return in + wanted - start;
+        }
+        in += 8;
+        out += 8;
+    }
+#endif
+    while (in != end && isPrintableAscii(*in))
+        *out++ = char(*in++);
+    return in - start;
+}
 
 bool breaksLineStructure(QStringView text)
 {
@@ -46,7 +86,7 @@ NotesFileSink::NotesFileSink(QIODevice &device, NotesFileEncoding encoding, QStr
 
 void NotesFileSink::append(QStringView text)
 {
-    if (!m_firstLine && !m_scramblePassword.isEmpty())
+    if (scramblesLine())
         m_line.append(text);
     else
         encode(text);
@@ -61,6 +101,12 @@ void NotesFileSink::appendHeaderBytes(QByteArrayView bytes)
 
 void NotesFileSink::appendValue(QStringView text, QChar lineBreak)
 {
+    // The usual case makes the value safe while encoding it, without a copy.
+    if (m_encoding == NotesFileEncoding::Windows1252 && !scramblesLine()) {
+        if (!m_unencodable && !m_failed)
+            encodeWin1252(text, lineBreak);
+        return;
+    }
     if (breaksLineStructure(text))
         append(lineSafe(text, lineBreak));
     else
@@ -69,7 +115,7 @@ void NotesFileSink::appendValue(QStringView text, QChar lineBreak)
 
 void NotesFileSink::endLine()
 {
-    if (!m_firstLine && !m_scramblePassword.isEmpty()) {
+    if (scramblesLine()) {
         encode(ScrambleLine(m_line, m_scramblePassword));
         m_line.clear();
     }
@@ -93,7 +139,7 @@ void NotesFileSink::encode(QStringView text)
     if (m_unencodable || m_failed)
         return;
     if (m_encoding == NotesFileEncoding::Windows1252) {
-        encodeWin1252(text);
+        encodeWin1252(text, std::nullopt);
     } else {
         const qsizetype used = m_bytes.size();
         m_bytes.resize(used + m_utf8.requiredSpace(text.size()));
@@ -102,27 +148,37 @@ void NotesFileSink::encode(QStringView text)
     }
 }
 
-void NotesFileSink::encodeWin1252(QStringView text)
+void NotesFileSink::encodeWin1252(QStringView text, std::optional<QChar> lineBreak)
 {
+    Q_ASSERT(!lineBreak || lineBreak->unicode() < 0x80);
+    // One byte per character at most: a CR LF becomes one byte, nothing becomes more.
     const qsizetype used = m_bytes.size();
     m_bytes.resize(used + text.size());
     char *out = m_bytes.data() + used;
     const char16_t *in = text.utf16();
     const char16_t *const end = in + text.size();
     while (in != end) {
+        const qsizetype run = narrowPrintableAscii(in, end, out);
+        in += run;
+        out += run;
+        if (in == end)
+            break;
         const char16_t c = *in++;
-        if (c < 0x80) {
+        if (lineBreak && (c == NotesFileFormat::FieldSeparator || c == u'\r' || c == u'\n')) {
+            *out++ = c == NotesFileFormat::FieldSeparator ? ' ' : char(lineBreak->unicode());
+            if (c == u'\r' && in != end && *in == u'\n')
+                ++in;
+        } else if (c < 0x80) {
             *out++ = char(c);
-            continue;
-        }
-        const std::optional<uchar> byte = Win1252::toByte(c);
-        if (!byte) {
+        } else if (const std::optional<uchar> byte = Win1252::toByte(c)) {
+            m_highBytes = true;
+            *out++ = char(*byte);
+        } else {
             m_unencodable = true;
             return;
         }
-        m_highBytes = true;
-        *out++ = char(*byte);
     }
+    m_bytes.resize(out - m_bytes.constData());
 }
 
 void NotesFileSink::flush()

@@ -11,6 +11,8 @@
 #include <QStringEncoder>
 #include <QStringView>
 
+#include <optional>
+
 // Turns the lines of a notes file into bytes and hands them to a device in large pieces, so that
 // saving never holds a second copy of the whole file. Lines after the first are scrambled with
 // the line transform when a password is given (a wholly scrambled file).
@@ -45,8 +47,11 @@ public:
     quint64 checksum() const { return m_checksum.value(); }
 
 private:
+    // Lines after the first are collected and scrambled whole.
+    bool scramblesLine() const { return !m_firstLine && !m_scramblePassword.isEmpty(); }
     void encode(QStringView text);
-    void encodeWin1252(QStringView text);
+    // With a `lineBreak` the text is made line-safe on the way, as appendValue describes.
+    void encodeWin1252(QStringView text, std::optional<QChar> lineBreak);
     void flush();
 
     QIODevice &m_device;

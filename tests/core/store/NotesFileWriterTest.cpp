@@ -150,6 +150,43 @@ TEST_F(NotesFileWriting, NoValueBreaksTheLineStructure)
     EXPECT_TRUE(rig.ui.shown().empty());
 }
 
+// Long runs of plain text are encoded in blocks: whatever stands at a block's edge (a line break
+// split in two, a separator, a character beyond ASCII or without a code) is written as in a short value.
+TEST_F(NotesFileWriting, ValuesComeOutTheSameWhereverTheirSpecialCharactersStand)
+{
+    struct Piece
+    {
+        QString text;
+        QByteArray bytes; // as written in Windows-1252; empty: the file must be UTF-8
+    };
+    const Piece pieces[] = {{"\r\n", "\x02"}, {"\r", "\x02"}, {"\n", "\x02"},   {"\x01", " "},
+                            {"ü", "\xFC"},    {"€", "\x80"},  {"\x7F", "\x7F"}, {"\x1F\x02", "\x1F\x02"},
+                            {"Ω", {}}};
+    const QString plain = "Ein ganz gewöhnlicher Titel mit Text";
+    for (const Piece &piece : pieces) {
+        for (qsizetype at = 0; at <= 20; ++at) {
+            SCOPED_TRACE(QString("%1 at %2").arg(piece.text.toHtmlEscaped()).arg(at).toStdString());
+            store.clear();
+            store.notes().append(noteWith(1, plain.left(at) + piece.text + plain.mid(at)));
+            QBuffer device;
+            ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(NotesFileWriter(store).write(device, NotesFileEncoding::Windows1252).ok());
+            const Result<SaveReport> saved = save();
+            ASSERT_TRUE(saved.ok());
+            if (piece.bytes.isEmpty()) {
+                EXPECT_EQ(saved->encoding, NotesFileEncoding::Utf8WithBom);
+                continue;
+            }
+            const QByteArray title =
+                Win1252::encode(plain.left(at)) + piece.bytes + Win1252::encode(plain.mid(at));
+            EXPECT_TRUE(device.data().contains("\n1\x01"
+                                               "0\x01\x01" +
+                                               title + "\x01"));
+            EXPECT_EQ(saved->encoding, NotesFileEncoding::Windows1252);
+        }
+    }
+}
+
 TEST_F(NotesFileWriting, NotesRemovedForGoodAreLeftOutAndTheHeaderCountsLiveNotes)
 {
     store.notes().append(noteWith(1, "Lebt"));
