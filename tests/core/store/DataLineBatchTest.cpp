@@ -1,6 +1,7 @@
 // Data lines are turned into notes on two threads in batches. Wherever a batch or its halves end, the
 // notes, their IDs and shared texts, the refused lines with their numbers and the counts must come
 // out as when every line is read on its own.
+#include "PinnedClock.h"
 #include "StoreTestSupport.h"
 #include "store/NotesFileLineReader.h"
 #include "store/NotesFileReader.h"
@@ -119,6 +120,8 @@ TEST(DataLineBatches, WhereverABatchEndsTheReadIsTheSameAsLineByLine)
           fields({"2", "Dritte", "Arbeit", "-1", "privat"})},
          2},
     };
+    // Notes of old versions without a creation time are stamped with the time of reading.
+    const PinnedClock clock(QDateTime(QDate(2025, 3, 4), QTime(5, 6, 7)));
     QTemporaryDir dir;
     for (const Fixture &fixture : fixtures) {
         SCOPED_TRACE(fixture.name);
