@@ -22,14 +22,15 @@ QByteArrayView DataLineBatch::line(int i) const
 }
 
 void DataLineBatch::convert(const RecordReader &records, const EncodedDataLine::Decoder &decode,
-                            const Take &take) const
+                            const Take &take)
 {
     std::vector<std::optional<TNotiz>> notes(m_lines.size());
     const int second = secondPartStart();
     // std::async hands an exception of the other thread (a lack of memory) on to get().
-    std::future<void> other =
-        std::async(std::launch::async, [&] { convertRange(records, decode, second, count(), notes); });
-    convertRange(records, decode, 0, second, notes);
+    std::future<void> other = std::async(std::launch::async, [&] {
+        convertRange(records, decode, second, count(), m_secondPartTexts, notes);
+    });
+    convertRange(records, decode, 0, second, m_firstPartTexts, notes);
     for (int i = 0; i < second; ++i)
         take(i, notes[std::size_t(i)]);
     other.get();
@@ -48,10 +49,15 @@ int DataLineBatch::secondPartStart() const
 }
 
 void DataLineBatch::convertRange(const RecordReader &records, const EncodedDataLine::Decoder &decode,
-                                 int from, int to, std::vector<std::optional<TNotiz>> &notes) const
+                                 int from, int to, SharedTexts &texts,
+                                 std::vector<std::optional<TNotiz>> &notes) const
 {
-    for (int i = from; i < to; ++i)
-        notes[std::size_t(i)] = records.convert(EncodedDataLine(line(i), decode));
+    for (int i = from; i < to; ++i) {
+        std::optional<TNotiz> &note = notes[std::size_t(i)];
+        note = records.convert(EncodedDataLine(line(i), decode));
+        if (note)
+            texts.shareTextsOf(*note);
+    }
 }
 
 void DataLineBatch::clear()

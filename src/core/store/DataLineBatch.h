@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataLine.h"
+#include "SharedTexts.h"
 #include "TNotiz.h"
 
 #include <QByteArray>
@@ -33,7 +34,7 @@ public:
 
     // Hands RecordReader::convert of every line to `take` (on the calling thread), in line order.
     using Take = std::function<void(int line, std::optional<TNotiz> &note)>;
-    void convert(const RecordReader &records, const EncodedDataLine::Decoder &decode, const Take &take) const;
+    void convert(const RecordReader &records, const EncodedDataLine::Decoder &decode, const Take &take);
     void clear();
 
 private:
@@ -47,9 +48,14 @@ private:
     // The first line of the part the second thread converts.
     int secondPartStart() const;
     void convertRange(const RecordReader &records, const EncodedDataLine::Decoder &decode, int from, int to,
-                      std::vector<std::optional<TNotiz>> &notes) const;
+                      SharedTexts &texts, std::vector<std::optional<TNotiz>> &notes) const;
 
     qsizetype m_byteLimit;
     QByteArray m_bytes;
     std::vector<Line> m_lines;
+    // Each thread lets the equal texts of its notes share a copy, for as long as the file is read.
+    // The caller, sharing texts across all notes, then meets the few copies it has seen before again
+    // and again, rather than texts fresh from the other thread's cache.
+    SharedTexts m_firstPartTexts;
+    SharedTexts m_secondPartTexts;
 };

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr qsizetype ChunkSize = 4 << 20;
+constexpr qsizetype ChunkSize = 1 << 20;
 constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF");
 
 QString cannotRead(const QString &fileName)

@@ -47,7 +47,7 @@ public:
     static constexpr int KeptRefusedLines = 5;
 
     // Data lines are turned into notes in batches of about this many bytes, on two threads.
-    static constexpr qsizetype BatchBytes = 4 << 20;
+    static constexpr qsizetype BatchBytes = 1 << 20;
 
     // `batchBytes` other than BatchBytes only to show that where a batch ends changes nothing.
     NotesFileReader(NotesFileLineReader &lines, NoteStore &store, Layout layout,

@@ -36,8 +36,7 @@ std::optional<TNotiz> RecordReader::convert(const DataLine &line) const
 
 void RecordReader::adopt(TNotiz &note)
 {
-    share(note.Kategorie);
-    share(note.Sichtschutz);
+    m_shared.shareTextsOf(note);
     if (scramblesPlainPrivateTexts())
         scramblePlainPrivateText(note);
 }
@@ -48,17 +47,6 @@ void RecordReader::scramblePlainPrivateText(TNotiz &note)
         return;
     note.Notiz = ScrambleText(note.Notiz, m_setup.storedPassword);
     m_changedContent |= !m_setup.wholeFile;
-}
-
-void RecordReader::share(QString &text)
-{
-    if (text.isEmpty())
-        return;
-    const auto found = m_shared.constFind(text);
-    if (found != m_shared.constEnd())
-        text = *found;
-    else
-        m_shared.insert(text);
 }
 
 LegacyRecordReader::LegacyRecordReader(Setup setup, QString versionText)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "DataLine.h"
+#include "SharedTexts.h"
 #include "TNotiz.h"
 
 #include <QList>
-#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -53,11 +53,9 @@ protected:
 
 private:
     void scramblePlainPrivateText(TNotiz &note);
-    // Lets equal texts share one copy; categories and flags repeat across thousands of notes.
-    void share(QString &text);
 
     Setup m_setup;
-    QSet<QString> m_shared;
+    SharedTexts m_shared;
     bool m_changedContent = false;
 };
 
