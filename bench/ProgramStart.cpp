@@ -1,5 +1,6 @@
 #include "ProgramStart.h"
 
+#include "ProcessStatus.h"
 #include "SilentInteraction.h"
 #include "app/AppSettings.h"
 #include "app/Directories.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QLocale>
 #include <QProcessEnvironment>
 #include <QTableView>
@@ -16,7 +18,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,17 +25,36 @@ namespace {
 
 constexpr int GiveUpMs = 120'000;
 
+// Where the child leaves its peak memory for the parent. The parent cannot ask the system for it: a
+// process started from a copy of the parent inherits the parent's peak.
+QString peakFile(const QString &homeDir)
+{
+    return homeDir + QStringLiteral("/peak-kb");
+}
+
 // Ends the process as soon as the watched widget has been painted: what follows (closing the
-// window, releasing the notes) is no part of the start.
+// window, releasing the notes) is no part of the start. The peak memory is written down first.
 class EndAfterPaint : public QObject
 {
 public:
+    explicit EndAfterPaint(QString peakFile) : m_peakFile(std::move(peakFile)) {}
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, [] { std::_Exit(0); });
+        if (event->type() == QEvent::Paint) {
+            QTimer::singleShot(0, [this] {
+                QFile peak(m_peakFile);
+                const bool written = peak.open(QIODevice::WriteOnly) &&
+                                     peak.write(QByteArray::number(procStatusKb("VmHWM:"))) > 0 &&
+                                     peak.flush();
+                std::_Exit(written ? 0 : 1);
+            });
+        }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QString m_peakFile;
 };
 
 // The note list: the table with the most rows once the file is in.
@@ -80,13 +100,14 @@ Measurement measure(const QString &fileName)
     if (child < 0)
         return {};
     int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child)
+    if (waitpid(child, &status, 0) != child)
         return {};
     Measurement measurement;
     measurement.seconds = double(clock.nsecsElapsed()) / 1e9;
-    measurement.peakMb = double(usage.ru_maxrss) * 1024 / 1e6;
-    measurement.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    QFile peak(peakFile(home.path()));
+    const qint64 peakKb = peak.open(QIODevice::ReadOnly) ? peak.readAll().toLongLong() : 0;
+    measurement.peakMb = double(peakKb) * 1024 / 1e6;
+    measurement.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && peakKb > 0;
     return measurement;
 }
 
@@ -117,7 +138,7 @@ int runChild(int argc, char **argv, const QString &fileName, const QString &home
         std::fprintf(stderr, "Die Notizliste ist leer.\n");
         return 1;
     }
-    EndAfterPaint endAfterPaint;
+    EndAfterPaint endAfterPaint(peakFile(homeDir));
     list->viewport()->installEventFilter(&endAfterPaint);
     QTimer::singleShot(GiveUpMs, [] { std::_Exit(2); });
     return QApplication::exec();

@@ -3,6 +3,7 @@
 // `make bench`; `--generate FILE N [--password]` only writes a generated file, `--open-program FILE`
 // only times the whole program's start on a file.
 #include "NotesFileGenerator.h"
+#include "ProcessStatus.h"
 #include "ProgramStart.h"
 #include "SilentInteraction.h"
 #include "app/AppSettings.h"
@@ -74,18 +75,6 @@ bool generateInChild(const QString &fileName, const std::function<Status()> &gen
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-qint64 procStatusKb(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
 }
 
 // Collections loaded once and kept for the benchmarks that work on them: the generated notes
