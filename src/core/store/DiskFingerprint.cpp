@@ -58,7 +58,7 @@ DiskFingerprint DiskFingerprint::ofFile(const QString &path)
     return DiskFingerprint(State::Present, size, checksum.value());
 }
 
-DiskFingerprint DiskFingerprint::ofWritten(qint64 size, quint64 checksum)
+DiskFingerprint DiskFingerprint::ofContent(qint64 size, quint64 checksum)
 {
     return DiskFingerprint(State::Present, size, checksum);
 }

@@ -16,8 +16,8 @@ public:
     // The file as it is now; it is read whole for its checksum. A file that is not there gives the
     // fingerprint of a missing file.
     static DiskFingerprint ofFile(const QString &path);
-    // A file the program has just written with bytes of this size and checksum.
-    static DiskFingerprint ofWritten(qint64 size, quint64 checksum);
+    // A file the program has just written, or read whole, with bytes of this size and checksum.
+    static DiskFingerprint ofContent(qint64 size, quint64 checksum);
 
     // True when the file at `path` no longer holds what this fingerprint saw: a file has turned up
     // where there was none, its size or bytes differ, or it cannot be read to tell. A file that has

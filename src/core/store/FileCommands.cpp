@@ -59,8 +59,12 @@ bool FileCommands::alreadyHolds(const NotesFileLock &lock) const
 
 bool FileCommands::loadHolding(const QString &path, std::unique_ptr<NotesFileLock> lock)
 {
-    // Taken before the file is read: a change made while it loads shows at the next save.
-    const DiskFingerprint onDisk = DiskFingerprint::ofFile(nameToSaveUnder(path));
+    // A file that keeps its name is compared at the next save with the bytes the loader read, so a
+    // change made while it loads shows then. One saved under another name meets whatever is there;
+    // that is looked at before the file is read.
+    const QString target = nameToSaveUnder(path);
+    const std::optional<DiskFingerprint> targetBefore =
+        target == path ? std::nullopt : std::optional(DiskFingerprint::ofFile(target));
     NoteStore &store = m_session.store();
     NotesFileLoader loader(store, m_interaction, m_settings, m_directories.programDataDir);
     const LoadOutcome outcome = loader.load(path);
@@ -85,7 +89,9 @@ bool FileCommands::loadHolding(const QString &path, std::unique_ptr<NotesFileLoc
         if (!lock->isHeld())
             (void)lock->tryLock();
         m_lock = std::move(lock);
-        m_onDisk = onDisk;
+        m_onDisk = targetBefore ? targetBefore : outcome.fingerprint;
+        if (!m_onDisk)
+            m_onDisk = DiskFingerprint::ofFile(target);
     }
     m_session.setFileSize(untitled ? 0 : std::max<qint64>(0, outcome.fileSize));
     const QString record = HasStartViewRecord(outcome.currentFileName)
@@ -260,7 +266,7 @@ Status FileCommands::writeTo(const QString &fileName)
         m_interaction.warn(FileCommandTexts::backupFailed(saved->backupProblem));
     m_session.setFileSize(saved->report.fileSize);
     if (fileName == m_session.currentFileName())
-        m_onDisk = DiskFingerprint::ofWritten(saved->report.fileSize, saved->report.checksum);
+        m_onDisk = DiskFingerprint::ofContent(saved->report.fileSize, saved->report.checksum);
     m_session.setModified(false);
     m_session.store().setUnreadLineCount(0); // the user accepted their loss
     return {};

@@ -74,6 +74,9 @@ Status NotesFileLineReader::decideEncoding()
 void NotesFileLineReader::rewind()
 {
     m_file.seek(m_dataStart);
+    m_checksum = ContentChecksum();
+    m_checksum.add(Utf8Bom.first(m_dataStart));
+    m_bytesRead = m_dataStart;
     m_pos = m_end = 0;
     m_nextLf = m_nextCr = -1;
     m_atEnd = false;
@@ -98,6 +101,8 @@ void NotesFileLineReader::refill()
         m_atEnd = true;
         return;
     }
+    m_checksum.add(QByteArrayView(m_buffer.constData() + m_end, qsizetype(got)));
+    m_bytesRead += got;
     m_end += qsizetype(got);
     m_nextLf = m_nextCr = -1;
 }
@@ -144,6 +149,13 @@ bool NotesFileLineReader::nextLine(QByteArrayView &line, qsizetype maxLength)
         ++m_lineNumber;
         return true;
     }
+}
+
+std::optional<DiskFingerprint> NotesFileLineReader::fingerprint() const
+{
+    if (!m_atEnd || m_pos != m_end || !m_error.isEmpty())
+        return std::nullopt;
+    return DiskFingerprint::ofContent(m_bytesRead, m_checksum.value());
 }
 
 QString NotesFileLineReader::decode(QByteArrayView bytes) const

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "ContentChecksum.h"
+#include "DiskFingerprint.h"
 #include "app/Result.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFile>
 #include <QString>
+
+#include <optional>
 
 // Reads a notes file line by line in pieces, so that a file of a hundred megabytes is never held
 // whole in memory, neither as bytes nor as text. The encoding is decided for the whole file before
@@ -36,6 +40,10 @@ public:
     // Set when reading failed before the end of the file.
     const QString &error() const { return m_error; }
 
+    // What the file held as it was read, once its last line was given back without a read error:
+    // the size and checksum of its bytes, which a save compares the file with before writing over it.
+    std::optional<DiskFingerprint> fingerprint() const;
+
     // Text of bytes taken from this file (a line or a part of one).
     QString decode(QByteArrayView bytes) const;
 
@@ -60,4 +68,7 @@ private:
     bool m_lastLineCut = false;
     qint64 m_lineNumber = 0;
     QString m_error;
+    // Of the bytes read since the start (or the last rewind), the byte-order mark included.
+    ContentChecksum m_checksum;
+    qint64 m_bytesRead = 0;
 };

@@ -125,6 +125,7 @@ void NotesFileLoader::loadFile(const QString &fileName)
 
     convertFormattedTexts();
     fillStorageListIfEmpty();
+    m_outcome.fingerprint = lines.fingerprint();
     m_outcome.loaded = true;
     // Reported once the file is in whole: whoever listens finds the store complete.
     if (m_changedContent)

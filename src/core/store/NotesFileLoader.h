@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DiskFingerprint.h"
 #include "NoteStore.h"
 
 #include <QString>
@@ -36,6 +37,8 @@ struct LoadOutcome
     bool addToReopenList = false;
     bool oldVersionCopyMade = false; // the "-alt.hdb" copy beside the file
     qint64 fileSize = -1;
+    // What the file held as the loader read it; set whenever it was read whole.
+    std::optional<DiskFingerprint> fingerprint;
 };
 
 // Loads one notes file into the (emptied) store: the version checks, the password of a wholly

@@ -1,6 +1,6 @@
 #include "store/NotesFileLineReader.h"
-#include "StoreTestSupport.h"
 #include "ReferenceNotesFileText.h"
+#include "StoreTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,9 @@ QStringList readLines(const QString &path, NotesFileLineReader::Encoding *encodi
     while (reader.nextLine(line))
         lines << reader.decode(line);
     EXPECT_TRUE(reader.error().isEmpty());
+    // Read whole, the file is known as it is on disk.
+    const std::optional<DiskFingerprint> read = reader.fingerprint();
+    EXPECT_TRUE(read && !read->changedAt(path));
     return lines;
 }
 
@@ -80,6 +83,30 @@ TEST(NotesFileLineReader, ALineOverItsLimitIsCutAndLinesAreNumbered)
     reader.rewind();
     ASSERT_TRUE(reader.nextLine(line));
     EXPECT_EQ(reader.lineNumber(), 1);
+}
+
+TEST(NotesFileLineReader, OnlyAFileReadWholeIsKnownAndAChangedByteShows)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lines.txt");
+    ASSERT_TRUE(WriteTestFile(path, "\xEF\xBB\xBF"
+                                    "eins\nzwei\n"));
+    NotesFileLineReader reader;
+    ASSERT_TRUE(reader.open(path).ok());
+    QByteArrayView line;
+    ASSERT_TRUE(reader.nextLine(line));
+    EXPECT_FALSE(reader.fingerprint());
+
+    // Started again, as for files of the first version, the whole file counts once.
+    reader.rewind();
+    while (reader.nextLine(line)) {
+    }
+    const std::optional<DiskFingerprint> read = reader.fingerprint();
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->changedAt(path));
+    ASSERT_TRUE(WriteTestFile(path, "\xEF\xBB\xBF"
+                                    "eins\nzwel\n"));
+    EXPECT_TRUE(read->changedAt(path));
 }
 
 TEST(NotesFileLineReader, AnUnreadableFileIsReported)
