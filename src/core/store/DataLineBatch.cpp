@@ -1,9 +1,9 @@
 #include "DataLineBatch.h"
 
 #include "RecordReader.h"
+#include "SecondThread.h"
 
 #include <algorithm>
-#include <future>
 
 DataLineBatch::DataLineBatch(qsizetype byteLimit) : m_byteLimit(byteLimit) {}
 
@@ -26,10 +26,8 @@ void DataLineBatch::convert(const RecordReader &records, const EncodedDataLine::
 {
     std::vector<std::optional<TNotiz>> notes(m_lines.size());
     const int second = secondPartStart();
-    // std::async hands an exception of the other thread (a lack of memory) on to get().
-    std::future<void> other = std::async(std::launch::async, [&] {
-        convertRange(records, decode, second, count(), m_secondPartTexts, notes);
-    });
+    std::future<void> other = StartOnSecondThread(
+        [&] { convertRange(records, decode, second, count(), m_secondPartTexts, notes); });
     convertRange(records, decode, 0, second, m_firstPartTexts, notes);
     for (int i = 0; i < second; ++i)
         take(i, notes[std::size_t(i)]);

@@ -1,7 +1,8 @@
 #include "ViewKeyOrder.h"
 
+#include "SecondThread.h"
+
 #include <algorithm>
-#include <future>
 #include <numeric>
 
 namespace {
@@ -28,8 +29,7 @@ quint64 packDigits(const QString &text)
 template <typename Less> void sortOnTwoThreads(std::vector<int> &order, const Less &less)
 {
     const auto middle = order.begin() + std::ptrdiff_t(order.size() / 2);
-    // std::async hands an exception of the other thread on to get().
-    std::future<void> other = std::async(std::launch::async, [&] { std::sort(middle, order.end(), less); });
+    std::future<void> other = StartOnSecondThread([&] { std::sort(middle, order.end(), less); });
     std::sort(order.begin(), middle, less);
     other.get();
     std::inplace_merge(order.begin(), middle, order.end(), less);
@@ -133,8 +133,7 @@ void ViewKeyOrder::computeCollations(const std::vector<Key> &keys) const
     };
     const std::size_t half = missing.size() / 2;
     const QCollator &second = secondCollator();
-    std::future<void> other =
-        std::async(std::launch::async, [&] { computeRange(second, half, missing.size()); });
+    std::future<void> other = StartOnSecondThread([&] { computeRange(second, half, missing.size()); });
     computeRange(m_collator, 0, half);
     other.get();
     for (std::size_t i = 0; i < missing.size(); ++i)
