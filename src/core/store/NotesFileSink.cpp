@@ -1,6 +1,7 @@
 #include "NotesFileSink.h"
 
 #include "Scrambler.h"
+#include "SecondThread.h"
 #include "Win1252.h"
 
 #include <bit>
@@ -80,6 +81,7 @@ NotesFileSink::NotesFileSink(QIODevice &device, NotesFileEncoding encoding, QStr
     : m_device(device), m_encoding(encoding), m_scramblePassword(std::move(scramblePassword))
 {
     m_bytes.reserve(PieceSize + PieceSize / 4);
+    m_writing.reserve(PieceSize + PieceSize / 4);
     if (m_encoding == NotesFileEncoding::Utf8WithBom)
         m_bytes.append("\xEF\xBB\xBF");
 }
@@ -125,9 +127,17 @@ void NotesFileSink::endLine()
         flush();
 }
 
+NotesFileSink::~NotesFileSink()
+{
+    // A sink given up half-way still may not leave the device to another thread.
+    if (m_writingDone.valid())
+        m_writingDone.wait();
+}
+
 Status NotesFileSink::finish()
 {
     flush();
+    waitForWriting();
     if (m_failed)
         return Status::failure(
             QStringLiteral("Nicht alle Daten konnten geschrieben werden (%1).").arg(m_device.errorString()));
@@ -189,12 +199,23 @@ void NotesFileSink::flush()
     if (m_encoding == NotesFileEncoding::Windows1252 && m_mayReadAsUtf8 && m_highBytes)
         m_mayReadAsUtf8 = QByteArrayView(m_bytes).isValidUtf8();
     if (!m_unencodable) {
-        if (m_device.write(m_bytes) != m_bytes.size()) {
-            m_failed = true;
-        } else {
+        // The device takes one piece on a second thread while the next one is encoded here.
+        waitForWriting();
+        if (!m_failed) {
             m_written += m_bytes.size();
             m_checksum.add(m_bytes);
+            m_bytes.swap(m_writing);
+            m_writingDone = StartOnSecondThread(
+                [this] { m_writeFailed = m_device.write(m_writing) != m_writing.size(); });
         }
     }
     m_bytes.resize(0);
+}
+
+void NotesFileSink::waitForWriting()
+{
+    if (!m_writingDone.valid())
+        return;
+    m_writingDone.get();
+    m_failed |= m_writeFailed;
 }

@@ -11,6 +11,7 @@
 #include <QStringEncoder>
 #include <QStringView>
 
+#include <future>
 #include <optional>
 
 // Turns the lines of a notes file into bytes and hands them to a device in large pieces, so that
@@ -25,6 +26,9 @@ class NotesFileSink
 {
 public:
     NotesFileSink(QIODevice &device, NotesFileEncoding encoding, QString scramblePassword);
+    ~NotesFileSink();
+    NotesFileSink(const NotesFileSink &) = delete;
+    NotesFileSink &operator=(const NotesFileSink &) = delete;
 
     // Fixed text and separators, as they are.
     void append(QStringView text);
@@ -53,12 +57,17 @@ private:
     // With a `lineBreak` the text is made line-safe on the way, as appendValue describes.
     void encodeWin1252(QStringView text, std::optional<QChar> lineBreak);
     void flush();
+    // Until the piece handed to the device is written; a failure marks the sink failed.
+    void waitForWriting();
 
     QIODevice &m_device;
     NotesFileEncoding m_encoding;
     QString m_scramblePassword;
     QStringEncoder m_utf8{QStringEncoder::Utf8};
     QByteArray m_bytes;
+    QByteArray m_writing; // the piece the device is taking
+    std::future<void> m_writingDone;
+    bool m_writeFailed = false;
     QString m_line; // the line being built, when lines are scrambled
     bool m_firstLine = true;
     bool m_unencodable = false;
