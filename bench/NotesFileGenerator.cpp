@@ -168,7 +168,7 @@ void NotesFileGenerator::fill(NoteStore &store, int noteCount)
             note.PicturePath = QStringLiteral("/home/anna/Bilder/Foto-%1.jpg").arg(id);
         if (m_withPassword && chance(5)) {
             note.Sichtschutz = QStringLiteral("-1");
-            note.Notiz = ScrambleText(note.Notiz, store.storedPassword());
+            note.Notiz = ScrambleText(note.Notiz.toString(), store.storedPassword());
         } else {
             note.Sichtschutz = QStringLiteral("0");
         }

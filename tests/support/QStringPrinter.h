@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/NoteText.h"
+
 #include <QString>
 
 #include <ostream>
@@ -8,4 +10,9 @@
 inline void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const NoteText &text, std::ostream *os)
+{
+    PrintTo(text.toString(), os);
 }

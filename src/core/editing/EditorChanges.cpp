@@ -32,8 +32,8 @@ bool EditorChanges::commit(NoteStore &store, int noteIndex, bool noteShown, bool
     if (!noteShown || !isNote(store, noteIndex))
         return false;
     TNotiz &note = store.notes()[noteIndex];
-    m_lastStoredText = note.Notiz;
-    m_history.record({note.Notiz, editor.selectionStart, editor.selectionLength});
+    m_lastStoredText = note.Notiz.toString();
+    m_history.record({m_lastStoredText, editor.selectionStart, editor.selectionLength});
     storeText(store, note, editor.text);
     return true;
 }

@@ -32,8 +32,9 @@ TNotiz newRecord(const QString &categoryPath, const QString &title)
 void fillFromClipboard(TNotiz &note, const QString &clipboardText)
 {
     note.Stichwort = EditingTexts::ClipboardNoteTitle;
-    note.Notiz = StoredLineText(clipboardText);
-    const QString firstLine = note.Notiz.section(NotesFileFormat::LineBreak, 0, 0);
+    const QString text = StoredLineText(clipboardText);
+    note.Notiz = text;
+    const QString firstLine = text.section(NotesFileFormat::LineBreak, 0, 0);
     if (!firstLine.isEmpty())
         note.Stichwort = firstLine;
 }

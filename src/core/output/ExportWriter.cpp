@@ -31,7 +31,7 @@ ExportWriter::ExportWriter(const ExportAssignment &assignment, const ExportOptio
 QString ExportWriter::fieldValue(const QString &field, const TNotiz &note)
 {
     if (isInfoField(field))
-        return QString(note.Notiz).replace(NotesFileFormat::LineBreak, u' ');
+        return note.Notiz.toString().replace(NotesFileFormat::LineBreak, u' ');
     return GetNoteField(field, note);
 }
 

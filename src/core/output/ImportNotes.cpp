@@ -29,8 +29,12 @@ void applyValue(NoteField field, const QString &value, TNotiz &note)
     switch (field) {
     case NoteField::Stichwort:
         return appendJoined(note.Stichwort, value);
-    case NoteField::Notiz:
-        return appendJoined(note.Notiz, value);
+    case NoteField::Notiz: {
+        QString text = note.Notiz.toString();
+        appendJoined(text, value);
+        note.Notiz = text;
+        return;
+    }
     case NoteField::Kategorie:
         return appendJoined(note.Kategorie, value);
     case NoteField::Automation:

@@ -23,7 +23,7 @@ QJsonObject noteObject(const TNotiz &note)
         {"Stichwort", note.Stichwort},
         {"Kategorie", note.Kategorie},
         {"Sichtschutz", note.Sichtschutz},
-        {"Notiz", note.Notiz},
+        {"Notiz", note.Notiz.toString()},
         {"Schlagwort", note.Schlagwort},
         {"Dateiliste", note.Dateiliste},
         {"PicturePath", note.PicturePath},

@@ -63,7 +63,7 @@ PrintListLayout PrintListLayout::build(const NoteCollection &notes, const std::v
         ++number;
         layout.append({PrintLine::Kind::Title, QString::number(number) + QStringLiteral("  ") + note.Stichwort +
                                                    QStringLiteral(" (") + note.Kategorie + u')'});
-        const QString text = ShownNoteText(note.Notiz, storedPassword);
+        const QString text = ShownNoteText(note.Notiz.toString(), storedPassword);
         qsizetype position = 0;
         bool ended = false;
         while (!ended)

@@ -89,7 +89,7 @@ Status PrintSingleNote(QPagedPaintDevice &device, const TNotiz &note, const QStr
     NoteSheetWriter writer(sheets, geometry);
     writer.head(note, today);
 
-    const QString text = ShownNoteText(note.Notiz, storedPassword);
+    const QString text = ShownNoteText(note.Notiz.toString(), storedPassword);
     writer.skip(20);
     if (!text.isEmpty())
         writer.text(20 * Px, writer.y(), PrintTexts::InfoHeading, true);

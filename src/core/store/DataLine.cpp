@@ -25,7 +25,14 @@ EncodedDataLine::EncodedDataLine(QByteArrayView line, const Decoder &decode) : m
 
 QString EncodedDataLine::field(int n) const
 {
-    return n < fieldCount() ? m_decode(m_fields[std::size_t(n)]) : QString();
+    return n < fieldCount() ? m_decode.decode(m_fields[std::size_t(n)]) : QString();
+}
+
+NoteText EncodedDataLine::noteText(int n) const
+{
+    if (!m_decode.windows1252)
+        return field(n);
+    return NoteText::fromWin1252(n < fieldCount() ? m_fields[std::size_t(n)] : QByteArrayView());
 }
 
 std::optional<qint32> EncodedDataLine::integerField(int n) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NoteText.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
@@ -16,6 +18,8 @@ public:
     virtual ~DataLine() = default;
     virtual int fieldCount() const = 0;
     virtual QString field(int n) const = 0;
+    // A field as a note's text; the same text as field(n).
+    virtual NoteText noteText(int n) const { return field(n); }
     virtual std::optional<qint32> integerField(int n) const = 0;
     // The whole line, for messages about it.
     virtual QString text() const = 0;
@@ -25,13 +29,20 @@ public:
 class EncodedDataLine : public DataLine
 {
 public:
-    using Decoder = std::function<QString(QByteArrayView)>;
+    // How the file's bytes become text.
+    struct Decoder
+    {
+        std::function<QString(QByteArrayView)> decode;
+        // The bytes are Windows-1252, which a note's text is kept in as it is.
+        bool windows1252 = false;
+    };
     EncodedDataLine(QByteArrayView line, const Decoder &decode);
 
     int fieldCount() const override { return int(m_fields.size()); }
     QString field(int n) const override;
+    NoteText noteText(int n) const override;
     std::optional<qint32> integerField(int n) const override;
-    QString text() const override { return m_decode(m_line); }
+    QString text() const override { return m_decode.decode(m_line); }
 
 private:
     QByteArrayView m_line;

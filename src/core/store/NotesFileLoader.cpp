@@ -31,6 +31,9 @@ constexpr qsizetype MaxHeaderLength = 64 * 1024;
 // The field-name line follows the header.
 constexpr int FieldNameLineNumber = 2;
 
+// The start of a text in rich-text format, as older versions stored some notes.
+constexpr QStringView RtfMark = u"{\\rtf";
+
 bool beginsAsVersionHeader(QByteArrayView line)
 {
     const QByteArray start = VersionHeader::Marker.toLatin1() + FieldSeparator.toLatin1();
@@ -283,9 +286,13 @@ void NotesFileLoader::convertFormattedTexts()
     for (int i = 0; i < notes.count(); ++i) {
         TNotiz &note = notes[i];
         const bool scrambled = !password.isEmpty() && note.Notiz.startsWith(ScrambledPrefix);
-        const QString text = scrambled ? UnscrambleText(note.Notiz, password) : note.Notiz;
-        // RtfToText converts only texts that begin with the mark.
-        if (!text.startsWith(u"{\\rtf"))
+        // RtfToText converts only texts that begin with the mark; a plain text is looked at
+        // without decoding it.
+        if (!scrambled && !note.Notiz.startsWith(RtfMark))
+            continue;
+        const QString text =
+            scrambled ? UnscrambleText(note.Notiz.toString(), password) : note.Notiz.toString();
+        if (!text.startsWith(RtfMark))
             continue;
         std::optional<QString> plain = RtfToText(text);
         if (!plain || *plain == text)

@@ -21,7 +21,8 @@ bool holdsFieldSeparator(QByteArrayView line)
 
 NotesFileReader::NotesFileReader(NotesFileLineReader &lines, NoteStore &store, Layout layout,
                                  qsizetype batchBytes)
-    : m_lines(lines), m_decode([&lines](QByteArrayView bytes) { return lines.decode(bytes); }),
+    : m_lines(lines), m_decode{[&lines](QByteArrayView bytes) { return lines.decode(bytes); },
+                               lines.encoding() == NotesFileLineReader::Encoding::Windows1252},
       m_store(store), m_layout(std::move(layout)), m_batch(batchBytes),
       m_idField(int(m_layout.fields.indexOf(NoteField::ID))),
       m_privacyField(int(m_layout.fields.indexOf(NoteField::Sichtschutz))),

@@ -115,6 +115,17 @@ void NotesFileSink::appendValue(QStringView text, QChar lineBreak)
         append(text);
 }
 
+void NotesFileSink::appendNoteText(const NoteText &text)
+{
+    const QByteArray *bytes = text.win1252();
+    if (!bytes || m_encoding != NotesFileEncoding::Windows1252 || scramblesLine()) {
+        appendValue(text.toString());
+        return;
+    }
+    if (!m_unencodable && !m_failed)
+        copyWin1252(*bytes);
+}
+
 void NotesFileSink::endLine()
 {
     if (scramblesLine()) {
@@ -189,6 +200,37 @@ void NotesFileSink::encodeWin1252(QStringView text, std::optional<QChar> lineBre
         }
     }
     m_bytes.resize(out - m_bytes.constData());
+}
+
+void NotesFileSink::copyWin1252(QByteArrayView bytes)
+{
+    // Texts hold their line breaks as 0x02, so a plain copy is the rule and the loop below the
+    // exception; the test for it is one pass the compiler can vectorise.
+    const char separator = NotesFileFormat::FieldSeparator.toLatin1();
+    bool unsafe = false;
+    bool high = false;
+    for (const char c : bytes) {
+        unsafe |= c == separator || c == '\r' || c == '\n';
+        high |= uchar(c) >= 0x80;
+    }
+    m_highBytes |= high;
+    if (!unsafe) {
+        m_bytes.append(bytes);
+        return;
+    }
+    const char lineBreak = NotesFileFormat::LineBreak.toLatin1();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == separator) {
+            m_bytes.append(' ');
+        } else if (c == '\r' || c == '\n') {
+            m_bytes.append(lineBreak);
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else {
+            m_bytes.append(c);
+        }
+    }
 }
 
 void NotesFileSink::flush()

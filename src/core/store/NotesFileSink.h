@@ -3,6 +3,7 @@
 #include "ContentChecksum.h"
 #include "NotesFileEncoding.h"
 #include "NotesFileFormat.h"
+#include "NoteText.h"
 #include "app/Result.h"
 
 #include <QByteArray>
@@ -40,6 +41,8 @@ public:
     // value's own fields are separated by 0x02) and 0x01 a blank, so no value can break the line
     // structure, whatever reached it.
     void appendValue(QStringView text, QChar lineBreak = NotesFileFormat::LineBreak);
+    // The same for a note's text; one held in Windows-1252 bytes goes into such a file as it is.
+    void appendNoteText(const NoteText &text);
     void endLine();
     // Writes what is left; a write error is reported here (and by every later call).
     Status finish();
@@ -56,6 +59,8 @@ private:
     void encode(QStringView text);
     // With a `lineBreak` the text is made line-safe on the way, as appendValue describes.
     void encodeWin1252(QStringView text, std::optional<QChar> lineBreak);
+    // Bytes of Windows-1252 text, made line-safe as appendValue describes.
+    void copyWin1252(QByteArrayView bytes);
     void flush();
     // Until the piece handed to the device is written; a failure marks the sink failed.
     void waitForWriting();

@@ -157,16 +157,22 @@ void NotesFileWriter::writeLines(NotesFileSink &sink) const
     for (const TNotiz &note : m_store.notes()) {
         if (note.Deleted == TNotiz::RemovedForGood)
             continue;
-        const QString notiz = IsPrivate(note) ? privateText(note.Notiz, password, wholeFile) : note.Notiz;
         const QString id = QString::number(note.ID);
         const QString deleted = QString::number(note.Deleted);
+        // The text goes in the seventh place, as it is held unless it is private (see NoteText).
+        constexpr std::size_t TextPlace = 6;
         const QStringView values[] = {
-            id,    deleted,         note.Automation, note.Stichwort,   note.Kategorie,  note.Sichtschutz,
-            notiz, note.Schlagwort, note.Dateiliste, note.PicturePath, note.CreateTime, note.LastTime};
+            id,  deleted,         note.Automation, note.Stichwort,   note.Kategorie,  note.Sichtschutz,
+            u"", note.Schlagwort, note.Dateiliste, note.PicturePath, note.CreateTime, note.LastTime};
         for (std::size_t i = 0; i < std::size(values); ++i) {
             if (i > 0)
                 sink.append(Separator);
-            sink.appendValue(values[i]);
+            if (i != TextPlace)
+                sink.appendValue(values[i]);
+            else if (IsPrivate(note))
+                sink.appendValue(privateText(note.Notiz.toString(), password, wholeFile));
+            else
+                sink.appendNoteText(note.Notiz);
         }
         sink.endLine();
     }

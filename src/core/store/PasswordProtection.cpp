@@ -13,7 +13,7 @@ void scramblePlainPrivateTexts(NoteCollection &notes, const QString &storedPassw
 {
     for (int i = 0; i < notes.count(); ++i) {
         if (IsPrivate(notes[i]))
-            notes[i].Notiz = ScrambleText(notes[i].Notiz, storedPassword);
+            notes[i].Notiz = ScrambleText(notes[i].Notiz.toString(), storedPassword);
     }
 }
 
@@ -77,7 +77,7 @@ Status PasswordProtection::applyNewPassword(const QString &newTyped)
         for (int i = 0; i < notes.count(); ++i) {
             TNotiz &note = notes[i];
             if (note.Notiz.startsWith(ScrambledPrefix))
-                note.Notiz = ScrambleText(UnscrambleText(note.Notiz, oldStored), newStored);
+                note.Notiz = ScrambleText(UnscrambleText(note.Notiz.toString(), oldStored), newStored);
         }
     }
     scramblePlainPrivateTexts(notes, newStored);
@@ -98,8 +98,10 @@ bool PasswordProtection::removePassword()
 
     const QString stored = store.storedPassword();
     NoteCollection &notes = store.notes();
-    for (int i = 0; i < notes.count(); ++i)
-        notes[i].Notiz = UnscrambleText(notes[i].Notiz, stored);
+    for (int i = 0; i < notes.count(); ++i) {
+        if (notes[i].Notiz.startsWith(ScrambledPrefix))
+            notes[i].Notiz = UnscrambleText(notes[i].Notiz.toString(), stored);
+    }
     store.setStoredPassword(QString());
     store.reportChange();
     WarnOnFailure(m_interaction, saveAndConfirm(FileCommandTexts::FileSaved));

@@ -20,6 +20,8 @@ std::optional<TNotiz> RecordReader::convert(const DataLine &line) const
             if (!number)
                 return std::nullopt;
             (field == NoteField::ID ? note.ID : note.Deleted) = *number;
+        } else if (field == NoteField::Notiz) {
+            note.Notiz = line.noteText(n);
         } else if (field != NoteField::None) {
             (void)SetNoteField(field, line.field(n), note); // a text field takes any value
         }
@@ -45,7 +47,7 @@ void RecordReader::scramblePlainPrivateText(TNotiz &note)
 {
     if (m_setup.storedPassword.isEmpty() || !IsPrivate(note) || note.Notiz.startsWith(ScrambledPrefix))
         return;
-    note.Notiz = ScrambleText(note.Notiz, m_setup.storedPassword);
+    note.Notiz = ScrambleText(note.Notiz.toString(), m_setup.storedPassword);
     m_changedContent |= !m_setup.wholeFile;
 }
 
@@ -58,9 +60,9 @@ void LegacyRecordReader::convertFields(TNotiz &note) const
 {
     // Line breaks inside a text were "##" in 1.0 and a doubled 0x02 in the later 1.x versions.
     if (m_versionText == u"1.0")
-        note.Notiz.replace(QStringLiteral("##"), QString(LineBreak));
+        note.Notiz = note.Notiz.toString().replace(QStringLiteral("##"), QString(LineBreak));
     else if (m_versionText.contains(u"1."))
-        note.Notiz.replace(QString(2, LineBreak), QString(LineBreak));
+        note.Notiz = note.Notiz.toString().replace(QString(2, LineBreak), QString(LineBreak));
 
     // File links were "path,dd.mm.yyyy"; the comma before the ten-character date becomes 0x03.
     if ((m_versionText == u"1.0" || m_versionText == u"2") && note.Dateiliste.contains(u',')) {

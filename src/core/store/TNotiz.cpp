@@ -42,7 +42,7 @@ NoteField lookUp(QStringView name, bool forSetting)
 }
 
 // The text member behind a field, for const and non-const notes alike.
-template <typename Note> auto textField(NoteField field, Note &note) -> decltype(&note.Notiz)
+template <typename Note> auto textField(NoteField field, Note &note) -> decltype(&note.Stichwort)
 {
     switch (field) {
     case NoteField::Automation:
@@ -53,8 +53,6 @@ template <typename Note> auto textField(NoteField field, Note &note) -> decltype
         return &note.Stichwort;
     case NoteField::Sichtschutz:
         return &note.Sichtschutz;
-    case NoteField::Notiz:
-        return &note.Notiz;
     case NoteField::Dateiliste:
         return &note.Dateiliste;
     case NoteField::PicturePath:
@@ -68,6 +66,7 @@ template <typename Note> auto textField(NoteField field, Note &note) -> decltype
     case NoteField::None:
     case NoteField::ID:
     case NoteField::Deleted:
+    case NoteField::Notiz: // held in its own form
         break;
     }
     return nullptr;
@@ -99,6 +98,8 @@ QString GetNoteField(NoteField field, const TNotiz &note)
         return QString::number(note.Deleted);
     case NoteField::None:
         return {};
+    case NoteField::Notiz:
+        return note.Notiz.toString();
     default:
         return *textField(field, note);
     }
@@ -116,6 +117,8 @@ Status SetNoteField(NoteField field, const QString &value, TNotiz &note)
         if (!number)
             return Status::failure(QStringLiteral("„%1“ ist keine gültige ganze Zahl.").arg(value));
         (field == NoteField::ID ? note.ID : note.Deleted) = *number;
+    } else if (field == NoteField::Notiz) {
+        note.Notiz = value;
     } else if (QString *text = textField(field, note)) {
         *text = value;
     }

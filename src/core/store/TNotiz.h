@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NoteText.h"
 #include "app/Result.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ public:
     QString Kategorie;   // category path, levels joined by "\"
     QString Stichwort;   // the title
     QString Sichtschutz; // exactly "-1" means the privacy screen is on
-    QString Notiz;
+    NoteText Notiz;     // the text, the bulk of a notes file (see NoteText)
     QString Dateiliste; // linked files: entries separated by 0x02, path 0x03 date
     QString PicturePath;
     QString CreateTime; // "yyyymmddhhnnss"

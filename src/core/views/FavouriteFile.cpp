@@ -75,7 +75,7 @@ void FavouriteFile::collect(const NoteStore &store)
         const TNotiz &note = notes[found->second];
         if (note.Kategorie.isEmpty())
             continue;
-        m_items.push_back({entry->title, note.Notiz, IsPrivate(note)});
+        m_items.push_back({entry->title, note.Notiz.toString(), IsPrivate(note)});
     }
 }
 

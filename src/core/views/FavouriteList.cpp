@@ -84,5 +84,5 @@ std::optional<QString> FavouriteList::clipboardText(std::optional<qint32> noteId
     const TNotiz &note = m_session.store().notes()[index];
     if (IsPrivate(note) && !CheckPassword(m_session, ui))
         return std::nullopt;
-    return EditorNoteText(note.Notiz, m_session.store().storedPassword());
+    return EditorNoteText(note.Notiz.toString(), m_session.store().storedPassword());
 }

@@ -61,7 +61,8 @@ void NoteTextEditor::showNote(int index)
     m_loading = true;
     m_edit.setFont(m_font);
     if (m_shownNote >= 0)
-        m_edit.setPlainText(ShownNoteText(store.notes()[m_shownNote].Notiz, store.storedPassword()));
+        m_edit.setPlainText(
+            ShownNoteText(store.notes()[m_shownNote].Notiz.toString(), store.storedPassword()));
     else
         m_edit.clear();
     // Without a note there is nothing the typed text could belong to.
@@ -165,7 +166,8 @@ void NoteTextEditor::showStoredText()
     // A pasted field separator is stored as a blank: the editor shows that blank at once instead
     // of a text the note does not hold.
     const NoteStore &store = m_session.store();
-    const QString stored = EditorNoteText(store.notes()[m_shownNote].Notiz, store.storedPassword());
+    const QString stored =
+        EditorNoteText(store.notes()[m_shownNote].Notiz.toString(), store.storedPassword());
     QPlainTextEdit *memo = &m_edit;
     if (memo->toPlainText() == stored)
         return;

@@ -42,7 +42,7 @@ TEST_F(EditorChangesTest, OneCharacterIntoAbcCanBeUndoneToAbc)
 {
     type(second, QStringLiteral("xyz!")); // the history belongs to another note
     EXPECT_TRUE(type(first, QStringLiteral("abcd")));
-    EXPECT_EQ(store.notes()[first].Notiz, QStringLiteral("abcd"));
+    EXPECT_EQ(store.notes()[first].Notiz.toString(), QStringLiteral("abcd"));
     EXPECT_EQ(changes.history().slot(0).text, QStringLiteral("abc"));
 
     ASSERT_TRUE(changes.canUndo());
@@ -111,7 +111,7 @@ TEST_F(EditorChangesTest, LoadingANoteStoresNothing)
     session.setModified(false);
     const QString before = store.notes()[first].LastTime;
     EXPECT_FALSE(changes.commit(store, first, true, true, {QStringLiteral("other"), 0, 0}));
-    EXPECT_EQ(store.notes()[first].Notiz, QStringLiteral("abc"));
+    EXPECT_EQ(store.notes()[first].Notiz.toString(), QStringLiteral("abc"));
     EXPECT_EQ(store.notes()[first].LastTime, before);
     EXPECT_FALSE(store.isModified());
     // Nor does it move the history on: undo never offers a slot without a snapshot.
@@ -131,7 +131,7 @@ TEST_F(EditorChangesTest, ARestoredTextIsStoredAtOnceInStoredForm)
     EXPECT_EQ(shown, QStringLiteral("abc"));
     ASSERT_TRUE(EditorChanges::storeRestored(store, first, shown));
     EXPECT_TRUE(store.notes()[first].Notiz.startsWith(ScrambledPrefix));
-    EXPECT_EQ(ShownNoteText(store.notes()[first].Notiz, store.storedPassword()), QStringLiteral("abc"));
+    EXPECT_EQ(ShownNoteText(store.notes()[first].Notiz.toString(), store.storedPassword()), QStringLiteral("abc"));
 }
 
 } // namespace

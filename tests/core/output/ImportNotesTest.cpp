@@ -103,7 +103,7 @@ TEST_F(ImportNotesTest, AddsMarkedNotesWithTheNextIdsAndSkipsBlankLines)
     EXPECT_EQ(first.ID, 42);
     EXPECT_EQ(second.ID, 43);
     EXPECT_TRUE(first.Marked && second.Marked);
-    EXPECT_EQ(first.Stichwort + u'|' + first.Kategorie + u'|' + first.Notiz, "Erste|Privat|eins");
+    EXPECT_EQ(first.Stichwort + u'|' + first.Kategorie + u'|' + first.Notiz.toString(), "Erste|Privat|eins");
     EXPECT_EQ(second.Kategorie, "Arbeit\\Kunden");
     EXPECT_TRUE(store.isModified());
     EXPECT_GE(store.categories().indexOf(u"Arbeit\\Kunden"), 0);

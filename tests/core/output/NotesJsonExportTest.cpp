@@ -70,7 +70,7 @@ TEST(NotesJsonExport, ShowsEveryFieldInStoredFormAndTheSideLists)
                                                 {"Stichwort", live.Stichwort},
                                                 {"Kategorie", live.Kategorie},
                                                 {"Sichtschutz", "-1"},
-                                                {"Notiz", live.Notiz},
+                                                {"Notiz", live.Notiz.toString()},
                                                 {"Schlagwort", "Termin"},
                                                 {"Dateiliste", live.Dateiliste},
                                                 {"PicturePath", "/tmp/b.png"},

@@ -72,7 +72,7 @@ ReadResult read(const Fixture &fixture, const QString &path, qsizetype batchByte
     for (int i = 0; i < store.notes().count(); ++i) {
         const TNotiz &n = store.notes()[i];
         result.notes.append({QString::number(n.ID), QString::number(n.Deleted), n.Automation, n.Stichwort,
-                             n.Kategorie, n.Sichtschutz, n.Notiz, n.Schlagwort, n.Dateiliste, n.PicturePath,
+                             n.Kategorie, n.Sichtschutz, n.Notiz.toString(), n.Schlagwort, n.Dateiliste, n.PicturePath,
                              n.CreateTime, n.LastTime});
         int first = i;
         for (int j = 0; j < i; ++j) {

@@ -64,7 +64,7 @@ TEST_P(ReadingVersions, ReadsAndConvertsOrRefuses)
     QStringList texts;
     for (const TNotiz &note : rig.store.notes()) {
         ids << note.ID;
-        texts << note.Notiz;
+        texts << note.Notiz.toString();
     }
     EXPECT_EQ(ids, c.ids);
     EXPECT_EQ(texts, c.texts);
@@ -285,7 +285,7 @@ TEST_F(Loading, PlainPrivateTextsOfAPasswordFileAreScrambledOnTheWayIn)
     EXPECT_TRUE(rig.store.isModified());
     const QString password = EncodePassword("geheim");
     ASSERT_EQ(rig.store.storedPassword(), password);
-    EXPECT_EQ(UnscrambleText(rig.store.notes()[0].Notiz, password), "Schon verschlüsselt");
+    EXPECT_EQ(UnscrambleText(rig.store.notes()[0].Notiz.toString(), password), "Schon verschlüsselt");
     EXPECT_EQ(rig.store.notes()[1].Notiz, ScrambleText("Kontonummer 1234", password));
 }
 

@@ -103,15 +103,18 @@ TEST_F(NotesFileWriting, CharactersWithoutAWindowsCodeMakeTheFileUtf8)
         {"Smiley 😀", true},
         {"Ã¼berall", true}, // its Windows-1252 bytes would be read back as UTF-8 "ü"
     };
+    // The same in a note's text, which is held and written in its own form.
     for (const Case &c : cases) {
-        store.clear();
-        store.notes().append(noteWith(1, c.title));
-        const Result<SaveReport> saved = save();
-        ASSERT_TRUE(saved.ok());
-        EXPECT_EQ(saved->encoding == NotesFileEncoding::Utf8WithBom, c.utf8) << c.title.toStdString();
-        EXPECT_EQ(TestFileBytes(rig.path("out.dbqbx")).startsWith("\xEF\xBB\xBF"), c.utf8);
-        ASSERT_TRUE(rig.loader.load(rig.path("out.dbqbx")).loaded);
-        EXPECT_EQ(rig.titles(), QStringList({c.title}));
+        for (const bool inText : {false, true}) {
+            store.clear();
+            store.notes().append(inText ? noteWith(1, "Titel", c.title) : noteWith(1, c.title));
+            const Result<SaveReport> saved = save();
+            ASSERT_TRUE(saved.ok());
+            EXPECT_EQ(saved->encoding == NotesFileEncoding::Utf8WithBom, c.utf8) << c.title.toStdString();
+            EXPECT_EQ(TestFileBytes(rig.path("out.dbqbx")).startsWith("\xEF\xBB\xBF"), c.utf8);
+            ASSERT_TRUE(rig.loader.load(rig.path("out.dbqbx")).loaded);
+            EXPECT_EQ(inText ? rig.store.notes()[0].Notiz.toString() : rig.titles().value(0), c.title);
+        }
     }
 }
 

@@ -126,7 +126,7 @@ protected:
         rig.addNote("Offen im Papierkorb", "Auch offen", "-1", 2);
         rig.addNote("Öffentlich", "Jeder darf das lesen", "0");
     }
-    QString text(int index) { return rig.store().notes()[index].Notiz; }
+    QString text(int index) { return rig.store().notes()[index].Notiz.toString(); }
     int saves() const { return int(rig.events.count("beforeSave")); }
 
     FileCommandsRig rig;

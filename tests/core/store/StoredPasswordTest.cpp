@@ -93,7 +93,7 @@ TEST_P(StoredPassword, OpensWithTheRightPasswordAndIsWrittenBackByteForByte)
     EXPECT_EQ(rig.store.storedPassword(), stored);
     ASSERT_EQ(rig.titles(), QStringList({"Offen", "Privat"}));
     EXPECT_EQ(rig.store.notes()[0].Notiz, publicText(c.rest));
-    EXPECT_EQ(UnscrambleText(rig.store.notes()[1].Notiz, stored), privateText(c.rest));
+    EXPECT_EQ(UnscrambleText(rig.store.notes()[1].Notiz.toString(), stored), privateText(c.rest));
 
     // Written back unchanged, except that scrambled lines need no UTF-8: they escape what
     // Windows-1252 lacks.

@@ -210,7 +210,7 @@ TEST_F(CategoryEditsTest, TreeNoteListsTheTreeIndentedInANewInboxNote)
     EXPECT_EQ(note.CreateTime, QStringLiteral("20250304050607"));
     EXPECT_EQ(note.LastTime, note.CreateTime);
     EXPECT_EQ(iconOf(CategoryNames::Inbox), CategoryIcons::Inbox);
-    EXPECT_EQ(note.Notiz.split(QChar(0x02)),
+    EXPECT_EQ(note.Notiz.toString().split(QChar(0x02)),
               (QStringList{"@ Eingang", "@ Papierkorb", "@ Wiedervorlagen", "Arbeit", "    Kunden",
                            "        2024", "Arbeitsplatz", "Privat"}));
     EXPECT_EQ(store.view().positionOfIndex(index), store.view().find(store.SortKey(note)));

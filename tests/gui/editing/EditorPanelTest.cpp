@@ -62,7 +62,7 @@ TEST_F(EditorPanelTest, TheEditorShowsWhatThePrivateNoteStores)
     const QString expected = QStringLiteral("Torte \U0001F382 und \u00FF Ende !");
     EXPECT_EQ(controls.memo1->toPlainText(), expected);
     EXPECT_TRUE(note(index).Notiz.startsWith(ScrambledPrefix));
-    EXPECT_EQ(EditorNoteText(note(index).Notiz, password), expected);
+    EXPECT_EQ(EditorNoteText(note(index).Notiz.toString(), password), expected);
 }
 
 TEST_F(EditorPanelTest, TypingAndUndoGoIntoTheNoteAtOnce)

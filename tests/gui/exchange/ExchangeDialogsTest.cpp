@@ -213,7 +213,7 @@ TEST_F(ExchangeDialogsTest, ImportAssignsColumnsAsksForTheCategoryAndAddsMarkedN
     EXPECT_EQ(settings.importFileName(), source);
     const NoteCollection &notes = session.store().notes();
     ASSERT_EQ(notes.count(), 5);
-    EXPECT_EQ(notes[3].Stichwort + '|' + notes[3].Notiz + '|' + notes[3].Kategorie, "Anna|eins|Kontakte");
+    EXPECT_EQ(notes[3].Stichwort + '|' + notes[3].Notiz.toString() + '|' + notes[3].Kategorie, "Anna|eins|Kontakte");
     EXPECT_EQ(notes[4].ID, 5);
     EXPECT_TRUE(notes[3].Marked && notes[4].Marked);
     EXPECT_TRUE(session.isModified());

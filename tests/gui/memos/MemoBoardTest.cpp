@@ -172,7 +172,7 @@ TEST_F(MemoBoardTest, APrivateNoteNeedsThePasswordAndStaysScrambled)
     ASSERT_NE(memo, nullptr);
     EXPECT_EQ(textOf(memo)->toPlainText(), QStringLiteral("1234"));
     type(textOf(memo), QStringLiteral("5"));
-    const QString &stored = session.store().notes()[index].Notiz;
+    const QString stored = session.store().notes()[index].Notiz.toString();
     EXPECT_TRUE(stored.startsWith(ScrambledPrefix));
     EXPECT_EQ(EditorNoteText(stored, password), QStringLiteral("12345"));
 }
