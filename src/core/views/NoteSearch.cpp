@@ -4,12 +4,45 @@
 #include "store/NoteCollection.h"
 #include "store/NotesFileFormat.h"
 #include "store/Scrambler.h"
+#include "store/Win1252.h"
 
 namespace {
 
 inline char16_t foldAscii(char16_t c)
 {
     return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+// Folding touches ASCII letters only, which are the same in UTF-16 and in Windows-1252 bytes, so
+// one search serves both forms of a note's text.
+template <typename Char>
+qsizetype findFolded(const Char *hay, qsizetype size, const Char *pin, qsizetype length)
+{
+    if (length == 0)
+        return size == 0 ? 0 : -1;
+    const qsizetype last = size - length;
+    const char16_t first = foldAscii(pin[0]);
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (foldAscii(hay[i]) != first)
+            continue;
+        qsizetype j = 1;
+        while (j < length && foldAscii(hay[i + j]) == foldAscii(pin[j]))
+            ++j;
+        if (j == length)
+            return i;
+    }
+    return -1;
+}
+
+// The search text in Windows-1252 bytes; nothing when a character of it has no byte there, as
+// then no text held in such bytes can contain it.
+std::optional<QByteArray> win1252Needle(const QString &text)
+{
+    QString lost;
+    QByteArray bytes = Win1252::encode(text, &lost);
+    if (!lost.isEmpty())
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace
@@ -29,27 +62,12 @@ const QStringList &NoteSearch::HeaderFields()
 
 qsizetype NoteSearch::FindFolded(QStringView text, QStringView needle)
 {
-    if (needle.isEmpty())
-        return text.isEmpty() ? 0 : -1;
-    const qsizetype last = text.size() - needle.size();
-    const char16_t *hay = text.utf16();
-    const char16_t *pin = needle.utf16();
-    const char16_t first = foldAscii(pin[0]);
-    for (qsizetype i = 0; i <= last; ++i) {
-        if (foldAscii(hay[i]) != first)
-            continue;
-        qsizetype j = 1;
-        while (j < needle.size() && foldAscii(hay[i + j]) == foldAscii(pin[j]))
-            ++j;
-        if (j == needle.size())
-            return i;
-    }
-    return -1;
+    return findFolded(text.utf16(), text.size(), needle.utf16(), needle.size());
 }
 
 NoteSearch::NoteSearch(const SearchRequest &request, const QString &storedPassword)
     : m_request(request), m_text(NotesFileFormat::separatorsAsBlanks(request.text)),
-      m_storedPassword(storedPassword)
+      m_win1252Text(win1252Needle(m_text)), m_storedPassword(storedPassword)
 {
     const QStringList names =
         request.field == NoteSearchTexts::AllFields ? HeaderFields() : QStringList{request.field};
@@ -75,9 +93,27 @@ std::optional<QString> NoteSearch::readableValue(const TNotiz &note, NoteField f
     return UnscrambleText(value, m_storedPassword);
 }
 
+bool NoteSearch::textHasHit(const NoteText &text) const
+{
+    if (!m_win1252Text)
+        return false;
+    const QByteArray *bytes = text.win1252();
+    const auto *hay = reinterpret_cast<const uchar *>(bytes->constData());
+    const auto *pin = reinterpret_cast<const uchar *>(m_win1252Text->constData());
+    return findFolded(hay, bytes->size(), pin, m_win1252Text->size()) >= 0;
+}
+
 bool NoteSearch::noteHasHit(const TNotiz &note) const
 {
     for (const Field &field : m_fields) {
+        // A plain text held in bytes is searched in them: decoding every note's text for each
+        // search would cost more than the search itself.
+        if (field.field == NoteField::Notiz && note.Notiz.win1252() &&
+            !note.Notiz.startsWith(ScrambledPrefix)) {
+            if (textHasHit(note.Notiz))
+                return true;
+            continue;
+        }
         const std::optional<QString> value = readableValue(note, field.field);
         // A protected value the user may not read ends the look at this note.
         if (!value)

@@ -73,9 +73,12 @@ public:
 
 private:
     bool noteHasHit(const TNotiz &note) const;
+    // Whether a plain note text held in Windows-1252 bytes holds the search text.
+    bool textHasHit(const NoteText &text) const;
 
     SearchRequest m_request;
     QString m_text;
+    std::optional<QByteArray> m_win1252Text; // m_text in Windows-1252 bytes, when it has them
     QString m_storedPassword;
     std::vector<Field> m_fields;
 };

@@ -48,6 +48,8 @@ public:
         TNotiz removed = note(6, u"Entfernt", u"Arbeit");
         removed.Deleted = -2;
         notes.append(removed);
+        // A text with characters outside Windows-1252 is held in UTF-16, the others in bytes.
+        notes.append(note(7, u"Gruß", u"Sprachen", QStringLiteral("Привет Ämter"), u"sprache"));
     }
 
     QStringList titles(const std::vector<int> &indices) const
@@ -104,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{u"Stichwort", u"Ü", u"Alle Kategorien", false, true, u"Übersicht"},
         SearchCase{u"Stichwort", u"ü", u"Alle Kategorien", false, true, u"übung"},
         SearchCase{u"Stichwort", u"BERSICHT", u"Alle Kategorien", false, true, u"Übersicht"},
+        SearchCase{u"Notiz", u"Ü-NOTIZ", u"Alle Kategorien", false, true, u"Übersicht"},
+        SearchCase{u"Notiz", u"ü-notiz", u"Alle Kategorien", false, true, u""},
+        SearchCase{u"Notiz", u"ÄMTER", u"Alle Kategorien", false, true, u"Gruß"},
+        SearchCase{u"Notiz", u"привет", u"Alle Kategorien", false, true, u""},
+        SearchCase{u"Alle Felder", u"Привет", u"Alle Kategorien", false, true, u"Gruß"},
         // An empty text finds empty values; the paper bin and removed notes never take part.
         SearchCase{u"Schlagwort", u"", u"Alle Kategorien", false, true, u"Übersicht,Einkauf"},
         // Scrambled values need the option.
@@ -159,7 +166,7 @@ protected:
     {
         QStringList texts;
         for (const TNotiz &n : store.notes())
-            texts << UnscrambleText(n.Notiz, Key);
+            texts << UnscrambleText(n.Notiz.toString(), Key);
         return texts;
     }
 
@@ -213,7 +220,7 @@ TEST_F(ReplaceFlow, AScrambledValueIsAskedAboutInPlainAndStaysScrambled)
               QStringLiteral("Soll im Feld \" Notiz \" mit dem Inhalt \r\ralt geheim\r\n...\r\r"
                              "der Begriff \" alt \" durch den Begriff \"neu \" ersetzt werden?"));
     EXPECT_TRUE(store.notes()[3].Notiz.startsWith(ScrambledPrefix));
-    EXPECT_EQ(UnscrambleText(store.notes()[3].Notiz, Key), QStringLiteral("neu geheim"));
+    EXPECT_EQ(UnscrambleText(store.notes()[3].Notiz.toString(), Key), QStringLiteral("neu geheim"));
 }
 
 TEST_F(ReplaceFlow, TheQuestionShowsStoredLineBreaksAsLineBreaksAndTheTextKeepsThem)
