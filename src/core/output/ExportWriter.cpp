@@ -52,11 +52,18 @@ QString ExportWriter::text(const NoteCollection &notes, const std::vector<int> &
         fields.push_back(isInfoField(row.field) ? NoteField::None : NoteFieldToGet(row.field));
 
     int count = 0;
+    QString noteText; // one string for the texts of all notes, so that its room is reused
     for (const int index : indices) {
         const TNotiz &note = notes[index];
         if (note.Deleted != 0)
             continue;
         for (std::size_t row = 0; row < fields.size(); ++row) {
+            if (fields[row] == NoteField::Notiz) {
+                noteText.resize(0);
+                note.Notiz.appendTo(noteText);
+                DelimitedFormat::appendField(text, noteText, delimiter, row == 0);
+                continue;
+            }
             const QString value = fields[row] == NoteField::None ? fieldValue(m_rows[row].field, note)
                                                                  : GetNoteField(fields[row], note);
             DelimitedFormat::appendField(text, value, delimiter, row == 0);

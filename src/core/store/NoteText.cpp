@@ -26,6 +26,14 @@ QString NoteText::toString() const
     return std::get<QString>(m_text);
 }
 
+void NoteText::appendTo(QString &out) const
+{
+    if (const QByteArray *bytes = win1252())
+        Win1252::appendDecoded(out, *bytes);
+    else
+        out += std::get<QString>(m_text);
+}
+
 bool NoteText::isEmpty() const
 {
     if (const QByteArray *bytes = win1252())

@@ -23,6 +23,8 @@ public:
 
     // The text. It is decoded anew at each call when held in bytes: ask once, not in a loop.
     QString toString() const;
+    // The text appended to `out`: for loops, which can give the same string again and again.
+    void appendTo(QString &out) const;
 
     bool isEmpty() const;
     bool startsWith(QStringView prefix) const;

@@ -27,11 +27,19 @@ void appendCodePoint(QString &text, char32_t codePoint)
 
 QString decode(QByteArrayView bytes)
 {
+    QString text;
+    appendDecoded(text, bytes);
+    return text;
+}
+
+void appendDecoded(QString &text, QByteArrayView bytes)
+{
     // Qt's Latin-1 conversion is vectorised and right for every byte but 0x80 ... 0x9F, which
     // are put right afterwards; blocks without such a byte, the vast majority, cost one
     // vectorisable test.
-    QString text = QString::fromLatin1(bytes);
-    QChar *out = text.data();
+    const qsizetype appendedAt = text.size();
+    text.append(QLatin1StringView(bytes));
+    QChar *out = text.data() + appendedAt;
     const uchar *in = reinterpret_cast<const uchar *>(bytes.data());
     const qsizetype size = bytes.size();
     constexpr qsizetype Block = 64;
@@ -47,7 +55,6 @@ QString decode(QByteArrayView bytes)
                 out[i] = QChar(detail::HighControlRange[in[i] - 0x80]);
         }
     }
-    return text;
 }
 
 QByteArray encode(QStringView text, QString *lost)

@@ -65,6 +65,8 @@ template <typename Visit> bool visitCharacters(QStringView text, Visit &&visit)
 void appendCodePoint(QString &text, char32_t codePoint);
 
 QString decode(QByteArrayView bytes);
+// The same, appended to `text` (whose room can then serve many decodings).
+void appendDecoded(QString &text, QByteArrayView bytes);
 // Characters without a code are dropped; `lost` (optional) is replaced by the dropped
 // characters, each once, in order of first appearance.
 QByteArray encode(QStringView text, QString *lost = nullptr);

@@ -32,6 +32,9 @@ TEST(NoteTextTest, KeepsEveryTextExactlyInTheSmallestFormThatHoldsIt)
         EXPECT_EQ(note.toString(), text) << c.utf8;
         EXPECT_EQ(note, text);
         EXPECT_EQ(note.isEmpty(), text.isEmpty());
+        QString appended = QStringLiteral("vorher ");
+        note.appendTo(appended);
+        EXPECT_EQ(appended, QStringLiteral("vorher ") + text);
         if (c.heldInBytes)
             EXPECT_EQ(NoteText::fromWin1252(Win1252::encode(text)), note) << "read and given texts are equal";
     }
