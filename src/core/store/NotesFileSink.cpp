@@ -204,8 +204,8 @@ void NotesFileSink::encodeWin1252(QStringView text, std::optional<QChar> lineBre
 
 void NotesFileSink::copyWin1252(QByteArrayView bytes)
 {
-    // Texts hold their line breaks as 0x02, so a plain copy is the rule and the loop below the
-    // exception; the test for it is one pass the compiler can vectorise.
+    // Texts hold their line breaks as 0x02, so a plain copy is the rule; the test for it is one
+    // pass the compiler can vectorise. The rare text that needs mending goes the way of any value.
     const char separator = NotesFileFormat::FieldSeparator.toLatin1();
     bool unsafe = false;
     bool high = false;
@@ -213,24 +213,12 @@ void NotesFileSink::copyWin1252(QByteArrayView bytes)
         unsafe |= c == separator || c == '\r' || c == '\n';
         high |= uchar(c) >= 0x80;
     }
-    m_highBytes |= high;
-    if (!unsafe) {
-        m_bytes.append(bytes);
+    if (unsafe) {
+        encodeWin1252(Win1252::decode(bytes), NotesFileFormat::LineBreak);
         return;
     }
-    const char lineBreak = NotesFileFormat::LineBreak.toLatin1();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == separator) {
-            m_bytes.append(' ');
-        } else if (c == '\r' || c == '\n') {
-            m_bytes.append(lineBreak);
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else {
-            m_bytes.append(c);
-        }
-    }
+    m_highBytes |= high;
+    m_bytes.append(bytes);
 }
 
 void NotesFileSink::flush()
