@@ -46,7 +46,8 @@ QString ExportWriter::text(const NoteCollection &notes, const std::vector<int> &
         names << row.columnName;
     QString text = DelimitedFormat::joinFields(names, delimiter) + end;
 
-    // Field names are resolved once, not once per note; None stands for "info".
+    // Field names are resolved once, not once per note. None is "info" (or a name no field has):
+    // fieldValue tells them apart.
     std::vector<NoteField> fields;
     for (const ExportRow &row : m_rows)
         fields.push_back(isInfoField(row.field) ? NoteField::None : NoteFieldToGet(row.field));
