@@ -4,7 +4,6 @@
 #include "store/NoteCollection.h"
 #include "store/NotesFileFormat.h"
 #include "store/Scrambler.h"
-#include "store/Win1252.h"
 
 namespace {
 
@@ -34,17 +33,6 @@ qsizetype findFolded(const Char *hay, qsizetype size, const Char *pin, qsizetype
     return -1;
 }
 
-// The search text in Windows-1252 bytes; nothing when a character of it has no byte there, as
-// then no text held in such bytes can contain it.
-std::optional<QByteArray> win1252Needle(const QString &text)
-{
-    QString lost;
-    QByteArray bytes = Win1252::encode(text, &lost);
-    if (!lost.isEmpty())
-        return std::nullopt;
-    return bytes;
-}
-
 } // namespace
 
 QStringList NoteSearch::SearchFieldChoices()
@@ -66,8 +54,8 @@ qsizetype NoteSearch::FindFolded(QStringView text, QStringView needle)
 }
 
 NoteSearch::NoteSearch(const SearchRequest &request, const QString &storedPassword)
-    : m_request(request), m_text(NotesFileFormat::separatorsAsBlanks(request.text)),
-      m_win1252Text(win1252Needle(m_text)), m_storedPassword(storedPassword)
+    : m_request(request), m_text(NotesFileFormat::separatorsAsBlanks(request.text)), m_textAsNote(m_text),
+      m_storedPassword(storedPassword)
 {
     const QStringList names =
         request.field == NoteSearchTexts::AllFields ? HeaderFields() : QStringList{request.field};
@@ -95,12 +83,14 @@ std::optional<QString> NoteSearch::readableValue(const TNotiz &note, NoteField f
 
 bool NoteSearch::textHasHit(const NoteText &text) const
 {
-    if (!m_win1252Text)
+    // A search text with a character that has no byte cannot stand in a text held in bytes.
+    const QByteArray *needle = m_textAsNote.win1252();
+    if (!needle)
         return false;
     const QByteArray *bytes = text.win1252();
     const auto *hay = reinterpret_cast<const uchar *>(bytes->constData());
-    const auto *pin = reinterpret_cast<const uchar *>(m_win1252Text->constData());
-    return findFolded(hay, bytes->size(), pin, m_win1252Text->size()) >= 0;
+    const auto *pin = reinterpret_cast<const uchar *>(needle->constData());
+    return findFolded(hay, bytes->size(), pin, needle->size()) >= 0;
 }
 
 bool NoteSearch::noteHasHit(const TNotiz &note) const

@@ -78,7 +78,7 @@ private:
 
     SearchRequest m_request;
     QString m_text;
-    std::optional<QByteArray> m_win1252Text; // m_text in Windows-1252 bytes, when it has them
+    NoteText m_textAsNote; // m_text held as a note's text is, in bytes when it fits
     QString m_storedPassword;
     std::vector<Field> m_fields;
 };
