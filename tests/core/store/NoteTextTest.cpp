@@ -35,8 +35,9 @@ TEST(NoteTextTest, KeepsEveryTextExactlyInTheSmallestFormThatHoldsIt)
         QString appended = QStringLiteral("vorher ");
         note.appendTo(appended);
         EXPECT_EQ(appended, QStringLiteral("vorher ") + text);
-        if (c.heldInBytes)
+        if (c.heldInBytes) {
             EXPECT_EQ(NoteText::fromWin1252(Win1252::encode(text)), note) << "read and given texts are equal";
+        }
     }
 }
 
