@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev qt6-gtk-platformtheme qt6-translations-l10n
-  libgtest-dev libbenchmark-dev libsimpleini-dev
+  libgtest-dev libbenchmark-dev libsimpleini-dev libicu-dev
   fonts-liberation fonts-dejavu-core
   qt6-image-formats-plugins poppler-utils xdg-utils
   xvfb xauth imagemagick clang-format

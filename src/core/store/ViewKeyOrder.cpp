@@ -3,9 +3,15 @@
 #include "SecondThread.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 namespace {
+
+// Below this many keys to compute, a second thread costs more than it saves.
+constexpr std::size_t KeysWorthASecondThread = 512;
+// Stale keys are dropped once they take more room than this and than the live ones.
+constexpr qsizetype StaleBytesKept = 1 << 20;
 
 // 1 to 16 digits as 4-bit values 1…10 from the top, the rest 0: comparing the integers compares
 // the texts character by character, a shorter text before a longer one it begins.
@@ -24,34 +30,67 @@ quint64 packDigits(const QString &text)
     return packed;
 }
 
+int sign(int value)
+{
+    return (value > 0) - (value < 0);
+}
+
+qsizetype keyLength(const char *key)
+{
+    return qsizetype(std::strlen(key)) + 1;
+}
+
+// A key to sort, with its first eight bytes in an integer that compares as they do.
+struct Sortable
+{
+    quint64 head = 0;
+    const char *key = nullptr;
+    int position = 0;
+
+    Sortable(const char *k, int p) : key(k), position(p)
+    {
+        for (int i = 0; i < 8 && k[i]; ++i)
+            head |= quint64(uchar(k[i])) << (56 - 8 * i);
+    }
+
+    // Equal keys in reverse order of position.
+    bool operator<(const Sortable &other) const
+    {
+        if (head != other.head)
+            return head < other.head;
+        // A 0 in the last byte of the head means both keys ended within it, equal.
+        const int rest = (head & 0xFF) == 0 ? 0 : std::strcmp(key + 8, other.key + 8);
+        return rest != 0 ? rest < 0 : position > other.position;
+    }
+};
+
 // Sorts the two halves on two threads and merges them. `less` must be a total order and safe to
 // call from two threads at once.
-template <typename Less> void sortOnTwoThreads(std::vector<int> &order, const Less &less)
+template <typename T, typename Less> void sortOnTwoThreads(std::vector<T> &items, const Less &less)
 {
-    const auto middle = order.begin() + std::ptrdiff_t(order.size() / 2);
-    std::future<void> other = StartOnSecondThread([&] { std::sort(middle, order.end(), less); });
-    std::sort(order.begin(), middle, less);
+    const auto middle = items.begin() + std::ptrdiff_t(items.size() / 2);
+    std::future<void> other = StartOnSecondThread([&] { std::sort(middle, items.end(), less); });
+    std::sort(items.begin(), middle, less);
     other.get();
-    std::inplace_merge(order.begin(), middle, order.end(), less);
+    std::inplace_merge(items.begin(), middle, items.end(), less);
 }
 
 } // namespace
 
-ViewKeyOrder::ViewKeyOrder(const QLocale &locale) : m_collator(locale)
-{
-    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
-}
+ViewKeyOrder::ViewKeyOrder(const QLocale &locale) : m_keys(locale) {}
 
 ViewKeyOrder::Key ViewKeyOrder::key(const QString &text, int index) const
 {
-    return Key{text, index, packDigits(text), std::nullopt};
+    return Key{text, index, packDigits(text)};
 }
 
 int ViewKeyOrder::compare(const Key &a, const Key &b) const
 {
     if (a.packedDigits && b.packedDigits)
         return a.packedDigits < b.packedDigits ? -1 : a.packedDigits > b.packedDigits ? 1 : 0;
-    return collation(a).compare(collation(b));
+    const Key pair[] = {a, b};
+    const std::vector<qsizetype> at = collations(pair);
+    return sign(std::strcmp(m_bytes.data() + at[0], m_bytes.data() + at[1]));
 }
 
 std::vector<int> ViewKeyOrder::sortedPositions(const std::vector<Key> &keys) const
@@ -86,12 +125,15 @@ std::vector<int> ViewKeyOrder::sortedPositions(const std::vector<Key> &keys) con
     }
 
     // With every collation key at hand, comparing changes nothing and may run on two threads.
-    computeCollations(keys);
-    sortOnTwoThreads(order, [this, &keys](int a, int b) {
-        const int c = compare(keys[std::size_t(a)], keys[std::size_t(b)]);
-        return c != 0 ? c < 0 : a > b;
-    });
-    rememberRanks(keys, order);
+    const std::vector<qsizetype> offsets = collations(keys);
+    std::vector<Sortable> sortable;
+    sortable.reserve(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        sortable.emplace_back(m_bytes.data() + offsets[i], int(i));
+    sortOnTwoThreads(sortable, std::less<Sortable>());
+    for (std::size_t i = 0; i < sortable.size(); ++i)
+        order[i] = sortable[i].position;
+    rememberRanks(keys, offsets, order);
     return order;
 }
 
@@ -99,95 +141,132 @@ void ViewKeyOrder::forget()
 {
     m_remembered.clear();
     m_remembered.shrink_to_fit();
+    m_bytes.clear();
+    m_bytes.shrink_to_fit();
+    m_liveBytes = 0;
     m_rememberedCount = 0;
     m_ranksValid = false;
 }
 
-const QCollatorSortKey &ViewKeyOrder::collation(const Key &key) const
+std::vector<qsizetype> ViewKeyOrder::collations(std::span<const Key> keys) const
 {
-    if (key.collation)
-        return *key.collation;
-    if (const QCollatorSortKey *known = rememberedCollation(key))
-        key.collation = *known;
-    else
-        remember(key, m_collator.sortKey(key.text));
-    return *key.collation;
-}
-
-void ViewKeyOrder::computeCollations(const std::vector<Key> &keys) const
-{
-    std::vector<const Key *> missing;
-    for (const Key &k : keys) {
-        if (k.collation)
-            continue;
-        if (const QCollatorSortKey *known = rememberedCollation(k))
-            k.collation = *known;
-        else
-            missing.push_back(&k);
+    dropStaleCollations();
+    std::vector<qsizetype> offsets(keys.size(), None);
+    std::vector<std::size_t> missing;
+    int highestIndex = -1;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        offsets[i] = rememberedOffset(keys[i]);
+        if (offsets[i] == None) {
+            missing.push_back(i);
+            highestIndex = std::max(highestIndex, keys[i].index);
+        }
     }
-    std::vector<std::optional<QCollatorSortKey>> computed(missing.size());
-    const auto computeRange = [&missing, &computed](const QCollator &collator, std::size_t from,
-                                                    std::size_t to) {
-        for (std::size_t i = from; i < to; ++i)
-            computed[i] = collator.sortKey(missing[i]->text);
+    if (missing.empty())
+        return offsets;
+
+    // Each thread writes keys of its own; they join the remembered ones afterwards.
+    struct Part
+    {
+        std::vector<char> bytes;
+        std::vector<qsizetype> starts;
     };
-    const std::size_t half = missing.size() / 2;
-    const QCollator &second = secondCollator();
-    std::future<void> other = StartOnSecondThread([&] { computeRange(second, half, missing.size()); });
-    computeRange(m_collator, 0, half);
-    other.get();
-    for (std::size_t i = 0; i < missing.size(); ++i)
-        remember(*missing[i], std::move(*computed[i]));
+    const auto computeRange = [&keys, &missing](const CollationKeys &maker, std::size_t from, std::size_t to,
+                                                Part &part) {
+        part.starts.reserve(to - from);
+        for (std::size_t m = from; m < to; ++m) {
+            part.starts.push_back(qsizetype(part.bytes.size()));
+            maker.append(keys[missing[m]].text, part.bytes);
+        }
+    };
+    const std::size_t half = missing.size() < KeysWorthASecondThread ? missing.size() : missing.size() / 2;
+    Part first, second;
+    std::future<void> other;
+    if (half < missing.size()) {
+        const CollationKeys &secondMaker = secondKeys();
+        other = StartOnSecondThread([&] { computeRange(secondMaker, half, missing.size(), second); });
+    }
+    computeRange(m_keys, 0, half, first);
+    if (other.valid())
+        other.get();
+
+    const qsizetype firstAt = qsizetype(m_bytes.size());
+    const qsizetype secondAt = firstAt + qsizetype(first.bytes.size());
+    if (m_bytes.capacity() < m_bytes.size() + first.bytes.size() + second.bytes.size())
+        m_bytes.reserve(m_bytes.size() + first.bytes.size() + second.bytes.size());
+    m_bytes.insert(m_bytes.end(), first.bytes.begin(), first.bytes.end());
+    m_bytes.insert(m_bytes.end(), second.bytes.begin(), second.bytes.end());
+    if (highestIndex >= int(m_remembered.size()))
+        m_remembered.resize(std::size_t(highestIndex) + 1);
+    for (std::size_t m = 0; m < missing.size(); ++m) {
+        const std::size_t i = missing[m];
+        offsets[i] = m < half ? firstAt + first.starts[m] : secondAt + second.starts[m - half];
+        remember(keys[i], offsets[i]);
+    }
+    return offsets;
 }
 
-const QCollatorSortKey *ViewKeyOrder::rememberedCollation(const Key &key) const
+qsizetype ViewKeyOrder::rememberedOffset(const Key &key) const
 {
     if (key.index < 0 || key.index >= int(m_remembered.size()))
-        return nullptr;
+        return None;
     const Remembered &remembered = m_remembered[std::size_t(key.index)];
-    return remembered.collation && remembered.text == key.text ? &*remembered.collation : nullptr;
+    return remembered.offset != None && remembered.text == key.text ? remembered.offset : None;
 }
 
-void ViewKeyOrder::remember(const Key &key, QCollatorSortKey collation) const
+void ViewKeyOrder::remember(const Key &key, qsizetype offset) const
 {
-    key.collation = std::move(collation);
     if (key.index < 0)
         return;
-    if (key.index >= int(m_remembered.size()))
-        m_remembered.resize(std::size_t(key.index) + 1);
     Remembered &remembered = m_remembered[std::size_t(key.index)];
-    if (!remembered.collation)
+    if (remembered.offset == None)
         ++m_rememberedCount;
+    else
+        m_liveBytes -= keyLength(m_bytes.data() + remembered.offset);
     remembered.text = key.text;
-    remembered.collation = key.collation;
+    remembered.offset = offset;
+    m_liveBytes += keyLength(m_bytes.data() + offset);
     m_ranksValid = false;
 }
 
-const QCollator &ViewKeyOrder::secondCollator() const
+void ViewKeyOrder::dropStaleCollations() const
 {
-    if (!m_secondCollator) {
-        m_secondCollator.emplace(m_collator.locale());
-        m_secondCollator->setCaseSensitivity(m_collator.caseSensitivity());
-        m_secondCollator->setNumericMode(m_collator.numericMode());
-        m_secondCollator->setIgnorePunctuation(m_collator.ignorePunctuation());
+    const qsizetype stale = qsizetype(m_bytes.size()) - m_liveBytes;
+    if (stale <= StaleBytesKept || stale <= m_liveBytes)
+        return;
+    std::vector<char> live;
+    live.reserve(std::size_t(m_liveBytes));
+    for (Remembered &remembered : m_remembered) {
+        if (remembered.offset == None)
+            continue;
+        const char *key = m_bytes.data() + remembered.offset;
+        remembered.offset = qsizetype(live.size());
+        live.insert(live.end(), key, key + keyLength(key));
     }
-    return *m_secondCollator;
+    m_bytes.swap(live);
+}
+
+const CollationKeys &ViewKeyOrder::secondKeys() const
+{
+    if (!m_secondKeys)
+        m_secondKeys.emplace(m_keys);
+    return *m_secondKeys;
 }
 
 std::optional<quint32> ViewKeyOrder::rank(const Key &key) const
 {
-    if (!rememberedCollation(key))
+    if (rememberedOffset(key) == None)
         return std::nullopt;
     return m_remembered[std::size_t(key.index)].rank;
 }
 
-void ViewKeyOrder::rememberRanks(const std::vector<Key> &keys, const std::vector<int> &order) const
+void ViewKeyOrder::rememberRanks(const std::vector<Key> &keys, const std::vector<qsizetype> &offsets,
+                                 const std::vector<int> &order) const
 {
     // Ranks are only meaningful when every remembered key took part in the sort.
     std::vector<bool> seen(m_remembered.size());
     int covered = 0;
     for (const Key &k : keys) {
-        if (k.collation && rank(k) && !seen[std::size_t(k.index)]) {
+        if (rememberedOffset(k) != None && !seen[std::size_t(k.index)]) {
             seen[std::size_t(k.index)] = true;
             ++covered;
         }
@@ -196,15 +275,17 @@ void ViewKeyOrder::rememberRanks(const std::vector<Key> &keys, const std::vector
         return;
 
     quint32 current = 0;
-    const Key *previous = nullptr;
+    const char *previous = nullptr;
     for (const int position : order) {
-        const Key &k = keys[std::size_t(position)];
-        if (!k.collation || k.index < 0)
-            continue;
-        if (previous && previous->collation->compare(*k.collation) != 0)
+        const qsizetype offset = offsets[std::size_t(position)];
+        const char *collation = m_bytes.data() + offset;
+        if (previous && std::strcmp(previous, collation) != 0)
             ++current;
-        m_remembered[std::size_t(k.index)].rank = current;
-        previous = &k;
+        previous = collation;
+        // A note listed twice under different texts keeps the rank of the text remembered for it.
+        const Key &k = keys[std::size_t(position)];
+        if (k.index >= 0 && m_remembered[std::size_t(k.index)].offset == offset)
+            m_remembered[std::size_t(k.index)].rank = current;
     }
     m_ranksValid = true;
 }

@@ -1,25 +1,28 @@
 #pragma once
 
-#include <QCollator>
+#include "CollationKeys.h"
+
 #include <QLocale>
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 // The order of the view's keys: a case-insensitive comparison in the locale's collation.
 //
-// Three things keep refilling a view of 100,000 notes fast:
+// Four things keep refilling a view of 100,000 notes fast:
 // - Collation keys are computed once per note and remembered by collection index (reused while
-//   that note's key text stays the same).
+//   that note's key text stays the same), all in one block of bytes.
 // - After a sort of all remembered keys, each one's rank is remembered too; as long as no key is
 //   new or changed, a later sort compares ranks instead of collation keys.
 // - Keys made only of digits (the time stamps of the date orders) need no collation key at all:
 //   their collation order is the order of their characters, which a packed integer keeps. They get a
 //   collation key only when they meet a key of another kind.
-// - A sort by collation keys runs on two threads: each computes the keys of one half and sorts it,
-//   and the halves are merged. Equal keys are ordered by position, so the order is the one
-//   possible order, whichever thread sorted what.
+// - A sort by collation keys computes the missing keys on two threads, and sorts on two threads
+//   records that carry the first eight bytes of their key, so that most comparisons look no further.
+//   Equal keys are ordered by position, so the order is the one possible order, whichever thread
+//   sorted what.
 class ViewKeyOrder
 {
 public:
@@ -28,7 +31,6 @@ public:
         QString text;
         int index = -1;           // collection index; -1: nothing is remembered for it
         quint64 packedDigits = 0; // not 0: the text is 1 to 16 digits, packed in character order
-        mutable std::optional<QCollatorSortKey> collation; // computed when first needed
     };
 
     explicit ViewKeyOrder(const QLocale &locale);
@@ -43,28 +45,37 @@ public:
     void forget();
 
 private:
+    static constexpr qsizetype None = -1;
+
     struct Remembered
     {
         QString text;
-        std::optional<QCollatorSortKey> collation;
+        qsizetype offset = None; // of its collation key in m_bytes
         quint32 rank = 0;
     };
 
-    const QCollatorSortKey &collation(const Key &key) const;
-    // The collation keys of all `keys`, those not remembered computed on two threads.
-    void computeCollations(const std::vector<Key> &keys) const;
-    // The remembered collation key of the key's note, when it was made for the same text.
-    const QCollatorSortKey *rememberedCollation(const Key &key) const;
-    void remember(const Key &key, QCollatorSortKey collation) const;
-    // A collator of its own for the second thread, equal to m_collator.
-    const QCollator &secondCollator() const;
+    // The offset in m_bytes of each key's collation key; those not remembered are computed there,
+    // on two threads when there are many. Keys without an index are not remembered: their bytes count
+    // as stale from the start.
+    std::vector<qsizetype> collations(std::span<const Key> keys) const;
+    // The offset of the remembered key of the key's note, when it was made for the same text.
+    qsizetype rememberedOffset(const Key &key) const;
+    // Remembers the key at `offset` of m_bytes for the key's note.
+    void remember(const Key &key, qsizetype offset) const;
+    // Makes room in m_bytes when most of it holds keys of texts that changed since.
+    void dropStaleCollations() const;
+    // A key maker of its own for the second thread, equal to m_keys.
+    const CollationKeys &secondKeys() const;
     // The remembered rank of the key, when ranks are valid and the key is the one remembered.
     std::optional<quint32> rank(const Key &key) const;
-    void rememberRanks(const std::vector<Key> &keys, const std::vector<int> &order) const;
+    void rememberRanks(const std::vector<Key> &keys, const std::vector<qsizetype> &offsets,
+                       const std::vector<int> &order) const;
 
-    QCollator m_collator;
-    mutable std::optional<QCollator> m_secondCollator;
+    CollationKeys m_keys;
+    mutable std::optional<CollationKeys> m_secondKeys;
+    mutable std::vector<char> m_bytes;            // the remembered collation keys, each ended by 0
     mutable std::vector<Remembered> m_remembered; // by collection index
+    mutable qsizetype m_liveBytes = 0;            // of the keys still remembered
     mutable int m_rememberedCount = 0;            // entries with a collation key
     mutable bool m_ranksValid = false;
 };

@@ -2,6 +2,7 @@
 #include "store/NoteStore.h"
 #include "store/ViewKeyOrder.h"
 
+#include <QCollator>
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
@@ -94,6 +95,33 @@ TEST(ViewList, KeysOfDigitsSortAsTheCollationSortsThem)
     }
 }
 
+TEST(ViewList, KeysCompareAsTheSortKeysOfQCollatorDo)
+{
+    // Accents, letter case, decomposed letters, ligatures, punctuation, digits and letters outside
+    // Latin-1, in locales whose alphabets order them differently.
+    const QStringList texts = {
+        "Zebra",   "apfel",   "Äpfel",   "ÄPFEL",  QString::fromUtf8("A\xCC\x88pfel"), "ß",   "ss",   "SS",
+        "Straße",  "Strasse", "résumé",  "resume", "Resume",  "-",     "--",  "a b",    "a-b",     "ab",
+        "1",       "10",      "9",       "2a",     "é",       "e",     "E",   "ǅ",      "ﬁ",       "fi",
+        "Øre",     "Ærø",     "åsa",     "Zürich", "Ölkanne", "ölkanne", "ĳ", "中文",   "Привет",  "😀",
+        "",        " ",       "a\tb",    "0042",   "Ω"};
+    const QLocale locales[] = {German, QLocale::c(), QLocale(QLocale::Swedish, QLocale::Sweden),
+                               QLocale(QLocale::Danish, QLocale::Denmark), QLocale(QLocale::French, QLocale::France)};
+    for (const QLocale &locale : locales) {
+        QCollator collator(locale);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        const ViewKeyOrder order(locale);
+        for (const QString &a : texts) {
+            for (const QString &b : texts) {
+                const int expected = collator.sortKey(a).compare(collator.sortKey(b));
+                const int got = order.compare(order.key(a, -1), order.key(b, -1));
+                EXPECT_EQ((got > 0) - (got < 0), (expected > 0) - (expected < 0))
+                    << locale.name().toStdString() << ": " << a.toStdString() << " / " << b.toStdString();
+            }
+        }
+    }
+}
+
 TEST(ViewList, RefillsAfterChangedKeysSortLikeAFreshList)
 {
     // The remembered collation keys and ranks must never leave a stale order behind.
@@ -122,6 +150,25 @@ TEST(ViewList, RefillsAfterChangedKeysSortLikeAFreshList)
             remembering.assign(shown);
             ASSERT_EQ(indicesInOrder(remembering), indicesInOrder(fresh)) << "round " << round;
         }
+    }
+}
+
+TEST(ViewList, KeysOfChangedTextsMakeRoomWithoutDisturbingTheOrder)
+{
+    // Every refill with new texts leaves the old keys behind until they take more room than the
+    // live ones; dropping them must keep each note's key.
+    const QStringList words = {"Akte", "Bericht", "Ärger", "Zeit", "Notiz", "Öl", "Übersicht"};
+    ViewList remembering(German);
+    for (int round = 0; round < 6; ++round) {
+        std::vector<ViewEntry> entries;
+        for (int i = 0; i < 30000; ++i)
+            entries.push_back({words[(i + round) % words.size()] + QString::number((i * 7919 + round) % 30011), i});
+        ViewList fresh(German);
+        fresh.assign(entries);
+        remembering.assign(entries);
+        ASSERT_EQ(indicesInOrder(remembering), indicesInOrder(fresh)) << "round " << round;
+        remembering.add({QStringLiteral("Mitte"), 30000 + round});
+        ASSERT_EQ(remembering.key(remembering.find(QStringLiteral("mitte"))), QStringLiteral("Mitte"));
     }
 }
 
