@@ -48,11 +48,7 @@ int NoteStore::addToView(int index)
 void NoteStore::showInView(const std::vector<int> &indices)
 {
     forgetLiveNoteCount();
-    std::vector<ViewEntry> entries;
-    entries.reserve(indices.size());
-    for (const int index : indices)
-        entries.push_back(viewEntry(index));
-    m_view.assign(entries);
+    m_view.assign(indices.size(), [this, &indices](std::size_t i) { return viewEntry(indices[i]); });
 }
 
 ViewEntry NoteStore::viewEntry(int index) const

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 
 namespace {
 
-// Below this many keys to compute, a second thread costs more than it saves.
+// Below this many keys to compute or items to sort, a second thread costs more than it saves.
 constexpr std::size_t KeysWorthASecondThread = 512;
+constexpr std::size_t ItemsWorthASecondThread = 4096;
 // Stale keys are dropped once they take more room than this and than the live ones.
 constexpr qsizetype StaleBytesKept = 1 << 20;
 
@@ -68,6 +68,10 @@ struct Sortable
 // call from two threads at once.
 template <typename T, typename Less> void sortOnTwoThreads(std::vector<T> &items, const Less &less)
 {
+    if (items.size() < ItemsWorthASecondThread) {
+        std::sort(items.begin(), items.end(), less);
+        return;
+    }
     const auto middle = items.begin() + std::ptrdiff_t(items.size() / 2);
     std::future<void> other = StartOnSecondThread([&] { std::sort(middle, items.end(), less); });
     std::sort(items.begin(), middle, less);
@@ -79,9 +83,10 @@ template <typename T, typename Less> void sortOnTwoThreads(std::vector<T> &items
 
 ViewKeyOrder::ViewKeyOrder(const QLocale &locale) : m_keys(locale) {}
 
-ViewKeyOrder::Key ViewKeyOrder::key(const QString &text, int index) const
+ViewKeyOrder::Key ViewKeyOrder::key(QString text, int index) const
 {
-    return Key{text, index, packDigits(text)};
+    const quint64 packed = packDigits(text);
+    return Key{std::move(text), index, packed};
 }
 
 int ViewKeyOrder::compare(const Key &a, const Key &b) const
@@ -96,31 +101,10 @@ int ViewKeyOrder::compare(const Key &a, const Key &b) const
 std::vector<int> ViewKeyOrder::sortedPositions(const std::vector<Key> &keys) const
 {
     std::vector<int> order(keys.size());
-    std::iota(order.begin(), order.end(), 0);
-
-    const bool allDigits =
-        std::all_of(keys.begin(), keys.end(), [](const Key &k) { return k.packedDigits != 0; });
-    std::vector<quint64> ranks;
-    if (allDigits) {
-        ranks.reserve(keys.size());
-        for (const Key &k : keys)
-            ranks.push_back(k.packedDigits);
-    } else if (m_ranksValid) {
-        ranks.reserve(keys.size());
-        for (const Key &k : keys) {
-            const std::optional<quint32> r = k.packedDigits ? std::nullopt : rank(k);
-            if (!r) {
-                ranks.clear();
-                break;
-            }
-            ranks.push_back(*r);
-        }
-    }
-    if (!ranks.empty()) {
-        std::sort(order.begin(), order.end(), [&ranks](int a, int b) {
-            const quint64 ra = ranks[std::size_t(a)], rb = ranks[std::size_t(b)];
-            return ra != rb ? ra < rb : a > b;
-        });
+    if (std::vector<Ranked> ranked = ranks(keys); !ranked.empty()) {
+        sortOnTwoThreads(ranked, std::less<Ranked>());
+        for (std::size_t i = 0; i < ranked.size(); ++i)
+            order[i] = ranked[i].position;
         return order;
     }
 
@@ -250,6 +234,30 @@ const CollationKeys &ViewKeyOrder::secondKeys() const
     if (!m_secondKeys)
         m_secondKeys.emplace(m_keys);
     return *m_secondKeys;
+}
+
+bool ViewKeyOrder::Ranked::operator<(const Ranked &other) const
+{
+    // Equal keys in reverse order of position.
+    return rank != other.rank ? rank < other.rank : position > other.position;
+}
+
+std::vector<ViewKeyOrder::Ranked> ViewKeyOrder::ranks(const std::vector<Key> &keys) const
+{
+    const bool allDigits =
+        std::all_of(keys.begin(), keys.end(), [](const Key &k) { return k.packedDigits != 0; });
+    if (!allDigits && !m_ranksValid)
+        return {};
+    std::vector<Ranked> ranked;
+    ranked.reserve(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const Key &k = keys[i];
+        const std::optional<quint32> r = allDigits ? std::optional<quint32>() : rank(k);
+        if (!allDigits && (k.packedDigits || !r))
+            return {};
+        ranked.push_back({allDigits ? k.packedDigits : *r, int(i)});
+    }
+    return ranked;
 }
 
 std::optional<quint32> ViewKeyOrder::rank(const Key &key) const

@@ -35,7 +35,7 @@ public:
 
     explicit ViewKeyOrder(const QLocale &locale);
 
-    Key key(const QString &text, int index) const;
+    Key key(QString text, int index) const;
     // < 0, 0, > 0 as a sorts before, equal to or after b.
     int compare(const Key &a, const Key &b) const;
     // The positions of `keys` in ascending order; equal keys in reverse order of position, which is
@@ -66,6 +66,16 @@ private:
     void dropStaleCollations() const;
     // A key maker of its own for the second thread, equal to m_keys.
     const CollationKeys &secondKeys() const;
+    // A key's place as a number: its packed digits, or the rank remembered for it.
+    struct Ranked
+    {
+        quint64 rank = 0;
+        int position = 0;
+        bool operator<(const Ranked &other) const;
+    };
+    // The keys as such numbers when every one has one (all are digits, or all have valid ranks);
+    // empty otherwise.
+    std::vector<Ranked> ranks(const std::vector<Key> &keys) const;
     // The remembered rank of the key, when ranks are valid and the key is the one remembered.
     std::optional<quint32> rank(const Key &key) const;
     void rememberRanks(const std::vector<Key> &keys, const std::vector<qsizetype> &offsets,

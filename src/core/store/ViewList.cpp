@@ -1,6 +1,15 @@
 #include "ViewList.h"
 
+#include "SecondThread.h"
+
 #include <algorithm>
+
+namespace {
+
+// Below this many entries, a second thread costs more than it saves.
+constexpr std::size_t EntriesWorthASecondThread = 4096;
+
+} // namespace
 
 ViewList::ViewList(const QLocale &locale) : m_order(locale) {}
 
@@ -14,22 +23,61 @@ void ViewList::clear()
 
 void ViewList::assign(const std::vector<ViewEntry> &entries)
 {
-    std::vector<Item> items;
-    items.reserve(entries.size());
-    for (const ViewEntry &entry : entries)
-        items.push_back(m_order.key(entry.key, entry.index));
-    const std::vector<int> order = m_order.sortedPositions(items);
+    assign(entries.size(), [&entries](std::size_t i) { return entries[i]; });
+}
 
-    forgetInitials();
-    m_items.clear();
-    m_items.reserve(items.size());
-    m_titleHeads.clear();
-    m_titleHeads.reserve(items.size());
-    for (const int i : order) {
-        m_items.push_back(std::move(items[std::size_t(i)]));
-        m_titleHeads.push_back(entries[std::size_t(i)].titleHead);
+void ViewList::assign(std::size_t count, const EntryAt &entryAt)
+{
+    // The old entries go first, so that old and new never take memory at the same time.
+    clear();
+    m_items = {};
+    m_titleHeads = {};
+    std::vector<Item> items(count);
+    std::vector<quint64> titleHeads(count);
+    const auto makeRange = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            ViewEntry entry = entryAt(i);
+            items[i] = m_order.key(std::move(entry.key), entry.index);
+            titleHeads[i] = entry.titleHead;
+        }
+    };
+    // Most of the time goes into fetching each note from memory, which two threads do side by side.
+    const std::size_t half = count < EntriesWorthASecondThread ? count : count / 2;
+    std::future<void> other;
+    if (half < count)
+        other = StartOnSecondThread([&] { makeRange(half, count); });
+    makeRange(0, half);
+    if (other.valid())
+        other.get();
+
+    placeInOrder(m_order.sortedPositions(items), items, titleHeads);
+    m_items = std::move(items);
+    m_titleHeads = std::move(titleHeads);
+}
+
+void ViewList::placeInOrder(const std::vector<int> &order, std::vector<Item> &items, std::vector<quint64> &titleHeads)
+{
+    // Each cycle of the permutation is walked once: the entry for a place is fetched from where
+    // the order says, and that place is filled next.
+    std::vector<bool> placed(order.size());
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (placed[start])
+            continue;
+        Item item = std::move(items[start]);
+        const quint64 head = titleHeads[start];
+        std::size_t place = start;
+        for (;;) {
+            placed[place] = true;
+            const auto from = std::size_t(order[place]);
+            if (from == start)
+                break;
+            items[place] = std::move(items[from]);
+            titleHeads[place] = titleHeads[from];
+            place = from;
+        }
+        items[place] = std::move(item);
+        titleHeads[place] = head;
     }
-    m_current = -1;
 }
 
 int ViewList::add(const ViewEntry &entry)

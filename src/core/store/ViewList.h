@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 
 #include <unordered_map>
@@ -47,6 +48,10 @@ public:
     void clear();
     // Replaces the entries by the given ones, taken as added in this order; no current position.
     void assign(const std::vector<ViewEntry> &entries);
+    // The same for `count` entries made by `entryAt` (0 to count - 1). A long list is made on two
+    // threads at once, so `entryAt` must only read.
+    using EntryAt = std::function<ViewEntry(std::size_t)>;
+    void assign(std::size_t count, const EntryAt &entryAt);
     // Adds one entry before the entries with an equal key; returns its position.
     int add(const ViewEntry &entry);
     void removeAt(int position);
@@ -73,6 +78,9 @@ private:
     using Item = ViewKeyOrder::Key;
 
     int lowerBound(const Item &item) const;
+    // Puts entry order[p] at place p, for every place.
+    static void placeInOrder(const std::vector<int> &order, std::vector<Item> &items,
+                             std::vector<quint64> &titleHeads);
     void forgetInitials() { m_initials.reset(); }
 
     ViewKeyOrder m_order;

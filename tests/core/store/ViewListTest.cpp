@@ -64,7 +64,8 @@ TEST(ViewList, FillingAtOnceGivesTheOrderOfAddingOneByOne)
     QRandomGenerator random(42);
     std::vector<ViewEntry> entries;
     ViewList oneByOne(German);
-    for (int i = 0; i < 300; ++i) {
+    // Enough entries for the list to be made and sorted on two threads.
+    for (int i = 0; i < 6000; ++i) {
         const ViewEntry entry{words[int(random.bounded(words.size()))], i};
         entries.push_back(entry);
         oneByOne.add(entry);
