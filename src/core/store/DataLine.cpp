@@ -35,6 +35,11 @@ NoteText EncodedDataLine::noteText(int n) const
     return NoteText::fromWin1252(n < fieldCount() ? m_fields[std::size_t(n)] : QByteArrayView());
 }
 
+QString EncodedDataLine::repeatingField(int n, SharedTexts &texts) const
+{
+    return n < fieldCount() ? texts.fromBytes(m_fields[std::size_t(n)], m_decode.decode) : QString();
+}
+
 std::optional<qint32> EncodedDataLine::integerField(int n) const
 {
     return ParseStrictInteger(n < fieldCount() ? m_fields[std::size_t(n)] : QByteArrayView());

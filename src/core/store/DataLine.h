@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoteText.h"
+#include "SharedTexts.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -20,6 +21,8 @@ public:
     virtual QString field(int n) const = 0;
     // A field as a note's text; the same text as field(n).
     virtual NoteText noteText(int n) const { return field(n); }
+    // A field whose texts repeat (SharedTexts::isRepeating), as the copy `texts` holds of it.
+    virtual QString repeatingField(int n, SharedTexts &texts) const { return texts.fromText(field(n)); }
     virtual std::optional<qint32> integerField(int n) const = 0;
     // The whole line, for messages about it.
     virtual QString text() const = 0;
@@ -41,6 +44,7 @@ public:
     int fieldCount() const override { return int(m_fields.size()); }
     QString field(int n) const override;
     NoteText noteText(int n) const override;
+    QString repeatingField(int n, SharedTexts &texts) const override;
     std::optional<qint32> integerField(int n) const override;
     QString text() const override { return m_decode.decode(m_line); }
 

@@ -52,9 +52,7 @@ void DataLineBatch::convertRange(const RecordReader &records, const EncodedDataL
 {
     for (int i = from; i < to; ++i) {
         std::optional<TNotiz> &note = notes[std::size_t(i)];
-        note = records.convert(EncodedDataLine(line(i), decode));
-        if (note)
-            texts.shareTextsOf(*note);
+        note = records.convert(EncodedDataLine(line(i), decode), texts);
     }
 }
 

@@ -55,7 +55,7 @@ private:
     std::vector<Line> m_lines;
     // Each thread lets the equal texts of its notes share a copy, for as long as the file is read.
     // The caller, sharing texts across all notes, then meets the few copies it has seen before again
-    // and again, rather than texts fresh from the other thread's cache.
+    // and again, rather than texts fresh from the other thread's cache (see SharedTexts).
     SharedTexts m_firstPartTexts;
     SharedTexts m_secondPartTexts;
 };

@@ -155,7 +155,7 @@ void NotesFileReader::addEntry(Section section, const QString &text)
 void NotesFileReader::addNote(RecordReader &records, const DataLine &line)
 {
     addQueuedNotes(records);
-    if (std::optional<TNotiz> note = records.convert(line))
+    if (std::optional<TNotiz> note = records.convert(line, m_lineTexts))
         keep(records, std::move(*note));
     else
         refuse(line, m_lines.lineNumber());

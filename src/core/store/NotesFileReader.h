@@ -5,6 +5,7 @@
 #include "NotesFileFormat.h"
 #include "NotesFileLineReader.h"
 #include "RecordReader.h"
+#include "SharedTexts.h"
 
 #include <QList>
 #include <QString>
@@ -90,6 +91,7 @@ private:
     NoteStore &m_store;
     Layout m_layout;
     DataLineBatch m_batch;
+    SharedTexts m_lineTexts; // of the lines converted one by one, outside the batch
     // Notes get new IDs 1, 2, 3, … in file order.
     bool m_renumber = false;
     // Positions of fields in a data line; -1 when the field list lacks them.

@@ -10,7 +10,7 @@ using NotesFileFormat::LineBreak;
 using NotesFileFormat::LinkFieldSeparator;
 using NotesFileFormat::ListSeparator;
 
-std::optional<TNotiz> RecordReader::convert(const DataLine &line) const
+std::optional<TNotiz> RecordReader::convert(const DataLine &line, SharedTexts &texts) const
 {
     TNotiz note;
     for (int n = 0; n < m_setup.fields.size(); ++n) {
@@ -22,6 +22,8 @@ std::optional<TNotiz> RecordReader::convert(const DataLine &line) const
             (field == NoteField::ID ? note.ID : note.Deleted) = *number;
         } else if (field == NoteField::Notiz) {
             note.Notiz = line.noteText(n);
+        } else if (SharedTexts::isRepeating(field)) {
+            (void)SetNoteField(field, line.repeatingField(n, texts), note);
         } else if (field != NoteField::None) {
             (void)SetNoteField(field, line.field(n), note); // a text field takes any value
         }

@@ -27,10 +27,11 @@ public:
     virtual ~RecordReader() = default;
 
     // A note is read in two steps. First the note of one data line, with its fields as the version
-    // holds them; nullopt when its ID or Deleted is no decimal integer (or is missing), which the
-    // caller reports as "Datenzeile … ist ungültig!". This touches nothing of the reader, so
-    // several threads may convert lines at once.
-    std::optional<TNotiz> convert(const DataLine &line) const;
+    // holds them and its repeating texts taken from `texts`; nullopt when its ID or Deleted is no
+    // decimal integer (or is missing), which the caller reports as "Datenzeile … ist ungültig!".
+    // This touches nothing of the reader, so several threads may convert lines at once, each with
+    // texts of its own.
+    std::optional<TNotiz> convert(const DataLine &line, SharedTexts &texts) const;
     // Then, for the converted notes one by one in file order: equal texts are shared, plain private
     // texts scrambled.
     void adopt(TNotiz &note);
