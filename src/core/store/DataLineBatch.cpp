@@ -38,9 +38,9 @@ void DataLineBatch::convert(const RecordReader &records, const EncodedDataLine::
 
 int DataLineBatch::secondPartStart() const
 {
-    // Handing a note over takes about half as long as converting its line: the calling thread
-    // converts two fifths of the bytes and then hands them over while the other converts the rest.
-    const qsizetype firstPartBytes = m_bytes.size() * 2 / 5;
+    // Handing a note over takes a small part of the time its line takes to convert, while the other
+    // thread takes a while to start: each thread converts half of the bytes.
+    const qsizetype firstPartBytes = m_bytes.size() / 2;
     const auto second = std::lower_bound(m_lines.begin(), m_lines.end(), firstPartBytes,
                                          [](const Line &line, qsizetype at) { return line.start < at; });
     return int(second - m_lines.begin());
@@ -60,4 +60,12 @@ void DataLineBatch::clear()
 {
     m_bytes.resize(0);
     m_lines.clear();
+}
+
+void DataLineBatch::release()
+{
+    m_bytes = QByteArray();
+    m_lines = {};
+    m_firstPartTexts = SharedTexts();
+    m_secondPartTexts = SharedTexts();
 }

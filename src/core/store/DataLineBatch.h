@@ -16,9 +16,8 @@ class RecordReader;
 // Data lines gathered in file order and turned into notes on both cores of the machine. Turning
 // fields into texts is most of the work of loading; everything that depends on the notes before a
 // line (IDs, shared texts, messages) is left to the caller, who takes the notes one by one in the
-// order of the lines. The calling thread converts the first part of the lines and hands their notes
-// over while a second thread still converts the rest; the first part is the smaller one, so that
-// both threads are busy about equally long.
+// order of the lines. The calling thread converts the first half of the lines and hands their notes
+// over while a second thread, started later, still converts the rest.
 class DataLineBatch
 {
 public:
@@ -36,6 +35,8 @@ public:
     using Take = std::function<void(int line, std::optional<TNotiz> &note)>;
     void convert(const RecordReader &records, const EncodedDataLine::Decoder &decode, const Take &take);
     void clear();
+    // Gives back the memory the batch holds, once the last line is read.
+    void release();
 
 private:
     struct Line

@@ -216,5 +216,6 @@ bool NotesFileReader::isProtected(const DataLine &line) const
 void NotesFileReader::finish(RecordReader &records)
 {
     addQueuedNotes(records);
+    m_batch.release();
     m_store.showInView(m_readIndices);
 }
