@@ -10,6 +10,8 @@ namespace {
 // Below this many keys to compute or items to sort, a second thread costs more than it saves.
 constexpr std::size_t KeysWorthASecondThread = 512;
 constexpr std::size_t ItemsWorthASecondThread = 4096;
+// A key takes about this many bytes beside two per character.
+constexpr qsizetype LikelyKeyBytes = 8;
 // Stale keys are dropped once they take more room than this and than the live ones.
 constexpr qsizetype StaleBytesKept = 1 << 20;
 
@@ -148,42 +150,41 @@ std::vector<qsizetype> ViewKeyOrder::collations(std::span<const Key> keys) const
     if (missing.empty())
         return offsets;
 
-    // Each thread writes keys of its own; they join the remembered ones afterwards.
-    struct Part
-    {
-        std::vector<char> bytes;
-        std::vector<qsizetype> starts;
-    };
+    // This thread writes its keys into the block, the second one into bytes of its own that join
+    // them afterwards. Room for the likely size is kept first: it costs nothing until written. (It
+    // grows by half at least, so that keys added one by one do not copy the block each time.)
+    std::size_t likelySize = 0;
+    for (const std::size_t i : missing)
+        likelySize += std::size_t(LikelyKeyBytes + keys[i].text.size() * 2);
+    if (const std::size_t needed = m_bytes.size() + likelySize; m_bytes.capacity() < needed)
+        m_bytes.reserve(std::max(needed, m_bytes.capacity() + m_bytes.capacity() / 2));
     const auto computeRange = [&keys, &missing](const CollationKeys &maker, std::size_t from, std::size_t to,
-                                                Part &part) {
-        part.starts.reserve(to - from);
+                                                std::vector<char> &bytes, std::vector<qsizetype> &starts) {
         for (std::size_t m = from; m < to; ++m) {
-            part.starts.push_back(qsizetype(part.bytes.size()));
-            maker.append(keys[missing[m]].text, part.bytes);
+            starts[m] = qsizetype(bytes.size());
+            maker.append(keys[missing[m]].text, bytes);
         }
     };
     const std::size_t half = missing.size() < KeysWorthASecondThread ? missing.size() : missing.size() / 2;
-    Part first, second;
+    std::vector<qsizetype> starts(missing.size());
+    std::vector<char> secondBytes;
     std::future<void> other;
     if (half < missing.size()) {
         const CollationKeys &secondMaker = secondKeys();
-        other = StartOnSecondThread([&] { computeRange(secondMaker, half, missing.size(), second); });
+        other = StartOnSecondThread(
+            [&] { computeRange(secondMaker, half, missing.size(), secondBytes, starts); });
     }
-    computeRange(m_keys, 0, half, first);
+    computeRange(m_keys, 0, half, m_bytes, starts);
     if (other.valid())
         other.get();
+    const qsizetype secondAt = qsizetype(m_bytes.size());
+    m_bytes.insert(m_bytes.end(), secondBytes.begin(), secondBytes.end());
 
-    const qsizetype firstAt = qsizetype(m_bytes.size());
-    const qsizetype secondAt = firstAt + qsizetype(first.bytes.size());
-    if (m_bytes.capacity() < m_bytes.size() + first.bytes.size() + second.bytes.size())
-        m_bytes.reserve(m_bytes.size() + first.bytes.size() + second.bytes.size());
-    m_bytes.insert(m_bytes.end(), first.bytes.begin(), first.bytes.end());
-    m_bytes.insert(m_bytes.end(), second.bytes.begin(), second.bytes.end());
     if (highestIndex >= int(m_remembered.size()))
         m_remembered.resize(std::size_t(highestIndex) + 1);
     for (std::size_t m = 0; m < missing.size(); ++m) {
         const std::size_t i = missing[m];
-        offsets[i] = m < half ? firstAt + first.starts[m] : secondAt + second.starts[m - half];
+        offsets[i] = m < half ? starts[m] : secondAt + starts[m];
         remember(keys[i], offsets[i]);
     }
     return offsets;
