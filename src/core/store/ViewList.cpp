@@ -28,34 +28,39 @@ void ViewList::assign(const std::vector<ViewEntry> &entries)
 
 void ViewList::assign(std::size_t count, const EntryAt &entryAt)
 {
-    // The old entries go first, so that old and new never take memory at the same time.
+    // The old entries go first, and the new ones take their room where it suffices, so that old
+    // and new never take memory at the same time.
     clear();
-    m_items = {};
-    m_titleHeads = {};
-    std::vector<Item> items(count);
-    std::vector<quint64> titleHeads(count);
-    const auto makeRange = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) {
-            ViewEntry entry = entryAt(i);
-            items[i] = m_order.key(std::move(entry.key), entry.index);
-            titleHeads[i] = entry.titleHead;
-        }
-    };
-    // Most of the time goes into fetching each note from memory, which two threads do side by side.
-    const std::size_t half = count < EntriesWorthASecondThread ? count : count / 2;
-    std::future<void> other;
-    if (half < count)
-        other = StartOnSecondThread([&] { makeRange(half, count); });
-    makeRange(0, half);
-    if (other.valid())
-        other.get();
-
-    placeInOrder(m_order.sortedPositions(items), items, titleHeads);
-    m_items = std::move(items);
-    m_titleHeads = std::move(titleHeads);
+    if (m_items.capacity() < count) {
+        m_items = {};
+        m_titleHeads = {};
+    }
+    try {
+        m_items.resize(count);
+        m_titleHeads.resize(count);
+        const auto makeRange = [&](std::size_t from, std::size_t to) {
+            for (std::size_t i = from; i < to; ++i) {
+                ViewEntry entry = entryAt(i);
+                m_items[i] = m_order.key(std::move(entry.key), entry.index);
+                m_titleHeads[i] = entry.titleHead;
+            }
+        };
+        // Most of the time goes into fetching each note from memory, which two threads do side by side.
+        const std::size_t half = count < EntriesWorthASecondThread ? count : count / 2;
+        std::future<void> other;
+        if (half < count)
+            other = StartOnSecondThread([&] { makeRange(half, count); });
+        makeRange(0, half);
+        if (other.valid())
+            other.get();
+        placeInOrder(m_order.sortedPositions(m_items));
+    } catch (...) {
+        clear(); // no half-made view
+        throw;
+    }
 }
 
-void ViewList::placeInOrder(const std::vector<int> &order, std::vector<Item> &items, std::vector<quint64> &titleHeads)
+void ViewList::placeInOrder(const std::vector<int> &order)
 {
     // Each cycle of the permutation is walked once: the entry for a place is fetched from where
     // the order says, and that place is filled next.
@@ -63,20 +68,20 @@ void ViewList::placeInOrder(const std::vector<int> &order, std::vector<Item> &it
     for (std::size_t start = 0; start < order.size(); ++start) {
         if (placed[start])
             continue;
-        Item item = std::move(items[start]);
-        const quint64 head = titleHeads[start];
+        Item item = std::move(m_items[start]);
+        const quint64 head = m_titleHeads[start];
         std::size_t place = start;
         for (;;) {
             placed[place] = true;
             const auto from = std::size_t(order[place]);
             if (from == start)
                 break;
-            items[place] = std::move(items[from]);
-            titleHeads[place] = titleHeads[from];
+            m_items[place] = std::move(m_items[from]);
+            m_titleHeads[place] = m_titleHeads[from];
             place = from;
         }
-        items[place] = std::move(item);
-        titleHeads[place] = head;
+        m_items[place] = std::move(item);
+        m_titleHeads[place] = head;
     }
 }
 

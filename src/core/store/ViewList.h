@@ -79,8 +79,7 @@ private:
 
     int lowerBound(const Item &item) const;
     // Puts entry order[p] at place p, for every place.
-    static void placeInOrder(const std::vector<int> &order, std::vector<Item> &items,
-                             std::vector<quint64> &titleHeads);
+    void placeInOrder(const std::vector<int> &order);
     void forgetInitials() { m_initials.reset(); }
 
     ViewKeyOrder m_order;
