@@ -42,8 +42,25 @@ qsizetype keyLength(const char *key)
     return qsizetype(std::strlen(key)) + 1;
 }
 
+// Sorts the two halves on two threads and merges them. `less` must be a total order and safe to
+// call from two threads at once.
+template <typename T, typename Less> void sortOnTwoThreads(std::vector<T> &items, const Less &less)
+{
+    if (items.size() < ItemsWorthASecondThread) {
+        std::sort(items.begin(), items.end(), less);
+        return;
+    }
+    const auto middle = items.begin() + std::ptrdiff_t(items.size() / 2);
+    std::future<void> other = StartOnSecondThread([&] { std::sort(middle, items.end(), less); });
+    std::sort(items.begin(), middle, less);
+    other.get();
+    std::inplace_merge(items.begin(), middle, items.end(), less);
+}
+
+} // namespace
+
 // A key to sort, with its first eight bytes in an integer that compares as they do.
-struct Sortable
+struct ViewKeyOrder::Sortable
 {
     quint64 head = 0;
     const char *key = nullptr;
@@ -65,23 +82,6 @@ struct Sortable
         return rest != 0 ? rest < 0 : position > other.position;
     }
 };
-
-// Sorts the two halves on two threads and merges them. `less` must be a total order and safe to
-// call from two threads at once.
-template <typename T, typename Less> void sortOnTwoThreads(std::vector<T> &items, const Less &less)
-{
-    if (items.size() < ItemsWorthASecondThread) {
-        std::sort(items.begin(), items.end(), less);
-        return;
-    }
-    const auto middle = items.begin() + std::ptrdiff_t(items.size() / 2);
-    std::future<void> other = StartOnSecondThread([&] { std::sort(middle, items.end(), less); });
-    std::sort(items.begin(), middle, less);
-    other.get();
-    std::inplace_merge(items.begin(), middle, items.end(), less);
-}
-
-} // namespace
 
 ViewKeyOrder::ViewKeyOrder(const QLocale &locale) : m_keys(locale) {}
 
@@ -111,15 +111,17 @@ std::vector<int> ViewKeyOrder::sortedPositions(const std::vector<Key> &keys) con
     }
 
     // With every collation key at hand, comparing changes nothing and may run on two threads.
-    const std::vector<qsizetype> offsets = collations(keys);
     std::vector<Sortable> sortable;
-    sortable.reserve(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        sortable.emplace_back(m_bytes.data() + offsets[i], int(i));
+    {
+        const std::vector<qsizetype> offsets = collations(keys);
+        sortable.reserve(keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            sortable.emplace_back(m_bytes.data() + offsets[i], int(i));
+    }
     sortOnTwoThreads(sortable, std::less<Sortable>());
     for (std::size_t i = 0; i < sortable.size(); ++i)
         order[i] = sortable[i].position;
-    rememberRanks(keys, offsets, order);
+    rememberRanks(keys, sortable);
     return order;
 }
 
@@ -138,12 +140,12 @@ std::vector<qsizetype> ViewKeyOrder::collations(std::span<const Key> keys) const
 {
     dropStaleCollations();
     std::vector<qsizetype> offsets(keys.size(), None);
-    std::vector<std::size_t> missing;
+    std::vector<int> missing;
     int highestIndex = -1;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         offsets[i] = rememberedOffset(keys[i]);
         if (offsets[i] == None) {
-            missing.push_back(i);
+            missing.push_back(int(i));
             highestIndex = std::max(highestIndex, keys[i].index);
         }
     }
@@ -154,27 +156,28 @@ std::vector<qsizetype> ViewKeyOrder::collations(std::span<const Key> keys) const
     // them afterwards. Room for the likely size is kept first: it costs nothing until written. (It
     // grows by half at least, so that keys added one by one do not copy the block each time.)
     std::size_t likelySize = 0;
-    for (const std::size_t i : missing)
-        likelySize += std::size_t(LikelyKeyBytes + keys[i].text.size() * 2);
+    for (const int i : missing)
+        likelySize += std::size_t(LikelyKeyBytes + keys[std::size_t(i)].text.size() * 2);
     if (const std::size_t needed = m_bytes.size() + likelySize; m_bytes.capacity() < needed)
         m_bytes.reserve(std::max(needed, m_bytes.capacity() + m_bytes.capacity() / 2));
-    const auto computeRange = [&keys, &missing](const CollationKeys &maker, std::size_t from, std::size_t to,
-                                                std::vector<char> &bytes, std::vector<qsizetype> &starts) {
+    // Each key's start goes where its offset will be, counted in the bytes its thread writes to.
+    const auto computeRange = [&keys, &missing, &offsets](const CollationKeys &maker, std::size_t from,
+                                                          std::size_t to, std::vector<char> &bytes) {
         for (std::size_t m = from; m < to; ++m) {
-            starts[m] = qsizetype(bytes.size());
-            maker.append(keys[missing[m]].text, bytes);
+            const auto i = std::size_t(missing[m]);
+            offsets[i] = qsizetype(bytes.size());
+            maker.append(keys[i].text, bytes);
         }
     };
     const std::size_t half = missing.size() < KeysWorthASecondThread ? missing.size() : missing.size() / 2;
-    std::vector<qsizetype> starts(missing.size());
     std::vector<char> secondBytes;
     std::future<void> other;
     if (half < missing.size()) {
         const CollationKeys &secondMaker = secondKeys();
         other = StartOnSecondThread(
-            [&] { computeRange(secondMaker, half, missing.size(), secondBytes, starts); });
+            [&] { computeRange(secondMaker, half, missing.size(), secondBytes); });
     }
-    computeRange(m_keys, 0, half, m_bytes, starts);
+    computeRange(m_keys, 0, half, m_bytes);
     if (other.valid())
         other.get();
     const qsizetype secondAt = qsizetype(m_bytes.size());
@@ -183,8 +186,9 @@ std::vector<qsizetype> ViewKeyOrder::collations(std::span<const Key> keys) const
     if (highestIndex >= int(m_remembered.size()))
         m_remembered.resize(std::size_t(highestIndex) + 1);
     for (std::size_t m = 0; m < missing.size(); ++m) {
-        const std::size_t i = missing[m];
-        offsets[i] = m < half ? starts[m] : secondAt + starts[m];
+        const auto i = std::size_t(missing[m]);
+        if (m >= half)
+            offsets[i] += secondAt;
         remember(keys[i], offsets[i]);
     }
     return offsets;
@@ -268,8 +272,7 @@ std::optional<quint32> ViewKeyOrder::rank(const Key &key) const
     return m_remembered[std::size_t(key.index)].rank;
 }
 
-void ViewKeyOrder::rememberRanks(const std::vector<Key> &keys, const std::vector<qsizetype> &offsets,
-                                 const std::vector<int> &order) const
+void ViewKeyOrder::rememberRanks(const std::vector<Key> &keys, const std::vector<Sortable> &sorted) const
 {
     // Ranks are only meaningful when every remembered key took part in the sort.
     std::vector<bool> seen(m_remembered.size());
@@ -285,15 +288,13 @@ void ViewKeyOrder::rememberRanks(const std::vector<Key> &keys, const std::vector
 
     quint32 current = 0;
     const char *previous = nullptr;
-    for (const int position : order) {
-        const qsizetype offset = offsets[std::size_t(position)];
-        const char *collation = m_bytes.data() + offset;
-        if (previous && std::strcmp(previous, collation) != 0)
+    for (const Sortable &s : sorted) {
+        if (previous && std::strcmp(previous, s.key) != 0)
             ++current;
-        previous = collation;
+        previous = s.key;
         // A note listed twice under different texts keeps the rank of the text remembered for it.
-        const Key &k = keys[std::size_t(position)];
-        if (k.index >= 0 && m_remembered[std::size_t(k.index)].offset == offset)
+        const Key &k = keys[std::size_t(s.position)];
+        if (k.index >= 0 && m_remembered[std::size_t(k.index)].offset == s.key - m_bytes.data())
             m_remembered[std::size_t(k.index)].rank = current;
     }
     m_ranksValid = true;

@@ -78,8 +78,9 @@ private:
     std::vector<Ranked> ranks(const std::vector<Key> &keys) const;
     // The remembered rank of the key, when ranks are valid and the key is the one remembered.
     std::optional<quint32> rank(const Key &key) const;
-    void rememberRanks(const std::vector<Key> &keys, const std::vector<qsizetype> &offsets,
-                       const std::vector<int> &order) const;
+    // A key with its collation key, as the collation sort orders them.
+    struct Sortable;
+    void rememberRanks(const std::vector<Key> &keys, const std::vector<Sortable> &sorted) const;
 
     CollationKeys m_keys;
     mutable std::optional<CollationKeys> m_secondKeys;
