@@ -4,18 +4,22 @@
 
 int NoteCollection::append(TNotiz note)
 {
-    m_notes.push_back(std::move(note));
-    return count() - 1;
+    if ((m_count & BlockMask) == 0) {
+        m_blocks.emplace_back();
+        m_blocks.back().reserve(BlockSize);
+    }
+    m_blocks.back().push_back(std::move(note));
+    return m_count++;
 }
 
 void NoteCollection::clear()
 {
-    m_notes.clear();
-    m_notes.shrink_to_fit();
+    m_blocks.clear();
+    m_blocks.shrink_to_fit();
+    m_count = 0;
 }
 
 int NoteCollection::LiveNoteCount() const
 {
-    return int(
-        std::count_if(m_notes.begin(), m_notes.end(), [](const TNotiz &note) { return note.Deleted == 0; }));
+    return int(std::count_if(begin(), end(), [](const TNotiz &note) { return note.Deleted == 0; }));
 }
