@@ -25,21 +25,13 @@ void appendCodePoint(QString &text, char32_t codePoint)
     }
 }
 
-QString decode(QByteArrayView bytes)
-{
-    QString text;
-    appendDecoded(text, bytes);
-    return text;
-}
+namespace {
 
-void appendDecoded(QString &text, QByteArrayView bytes)
+// Qt's Latin-1 conversion is vectorised and right for every byte but 0x80 ... 0x9F, which are
+// put right afterwards into `out`, the Latin-1 text of `bytes`; blocks without such a byte, the
+// vast majority, cost one vectorisable test.
+void putHighControlRange(QChar *out, QByteArrayView bytes)
 {
-    // Qt's Latin-1 conversion is vectorised and right for every byte but 0x80 ... 0x9F, which
-    // are put right afterwards; blocks without such a byte, the vast majority, cost one
-    // vectorisable test.
-    const qsizetype appendedAt = text.size();
-    text.append(QLatin1StringView(bytes));
-    QChar *out = text.data() + appendedAt;
     const uchar *in = reinterpret_cast<const uchar *>(bytes.data());
     const qsizetype size = bytes.size();
     constexpr qsizetype Block = 64;
@@ -55,6 +47,23 @@ void appendDecoded(QString &text, QByteArrayView bytes)
                 out[i] = QChar(detail::HighControlRange[in[i] - 0x80]);
         }
     }
+}
+
+} // namespace
+
+QString decode(QByteArrayView bytes)
+{
+    // Made at its exact size: appending would leave room for growth in every short field.
+    QString text = QString::fromLatin1(bytes);
+    putHighControlRange(text.data(), bytes);
+    return text;
+}
+
+void appendDecoded(QString &text, QByteArrayView bytes)
+{
+    const qsizetype appendedAt = text.size();
+    text.append(QLatin1StringView(bytes));
+    putHighControlRange(text.data() + appendedAt, bytes);
 }
 
 QByteArray encode(QStringView text, QString *lost)
