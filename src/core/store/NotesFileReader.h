@@ -47,8 +47,9 @@ public:
     // Only so many refused lines are kept for messages; the rest are counted.
     static constexpr int KeptRefusedLines = 5;
 
-    // Data lines are turned into notes in batches of about this many bytes, on two threads.
-    static constexpr qsizetype BatchBytes = 1 << 20;
+    // Data lines are turned into notes in batches of about this many bytes, on two threads. Each
+    // batch starts a thread, which takes a while: fewer, larger batches waste less of it.
+    static constexpr qsizetype BatchBytes = 4 << 20;
 
     // `batchBytes` other than BatchBytes only to show that where a batch ends changes nothing.
     NotesFileReader(NotesFileLineReader &lines, NoteStore &store, Layout layout,
