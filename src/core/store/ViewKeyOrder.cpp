@@ -75,11 +75,18 @@ struct ViewKeyOrder::Sortable
     // Equal keys in reverse order of position.
     bool operator<(const Sortable &other) const
     {
+        const int c = compareKeys(other);
+        return c != 0 ? c < 0 : position > other.position;
+    }
+    bool sameKey(const Sortable &other) const { return compareKeys(other) == 0; }
+
+private:
+    int compareKeys(const Sortable &other) const
+    {
         if (head != other.head)
-            return head < other.head;
+            return head < other.head ? -1 : 1;
         // A 0 in the last byte of the head means both keys ended within it, equal.
-        const int rest = (head & 0xFF) == 0 ? 0 : std::strcmp(key + 8, other.key + 8);
-        return rest != 0 ? rest < 0 : position > other.position;
+        return (head & 0xFF) == 0 ? 0 : std::strcmp(key + 8, other.key + 8);
     }
 };
 
@@ -287,11 +294,11 @@ void ViewKeyOrder::rememberRanks(const std::vector<Key> &keys, const std::vector
         return;
 
     quint32 current = 0;
-    const char *previous = nullptr;
+    const Sortable *previous = nullptr;
     for (const Sortable &s : sorted) {
-        if (previous && std::strcmp(previous, s.key) != 0)
+        if (previous && !previous->sameKey(s))
             ++current;
-        previous = s.key;
+        previous = &s;
         // A note listed twice under different texts keeps the rank of the text remembered for it.
         const Key &k = keys[std::size_t(s.position)];
         if (k.index >= 0 && m_remembered[std::size_t(k.index)].offset == s.key - m_bytes.data())
