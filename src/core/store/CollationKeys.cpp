@@ -63,8 +63,9 @@ void CollationKeys::append(QStringView text, std::vector<char> &out) const
     std::size_t room = 16 + std::size_t(text.size()) * 2;
     for (;;) {
         out.resize(start + room);
-        const int32_t length = ucol_getSortKey(m_collator, text.utf16(), int32_t(text.size()),
-                                               reinterpret_cast<uint8_t *>(out.data() + start), int32_t(room));
+        const int32_t length =
+            ucol_getSortKey(m_collator, text.utf16(), int32_t(text.size()),
+                            reinterpret_cast<uint8_t *>(out.data() + start), int32_t(room));
         if (length <= 0) { // ICU could not make it: an empty key
             out.resize(start);
             out.push_back('\0');

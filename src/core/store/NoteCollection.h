@@ -51,7 +51,10 @@ public:
     int count() const { return m_count; }
     bool isEmpty() const { return m_count == 0; }
 
-    TNotiz &operator[](int index) { return m_blocks[std::size_t(index >> BlockShift)][std::size_t(index & BlockMask)]; }
+    TNotiz &operator[](int index)
+    {
+        return m_blocks[std::size_t(index >> BlockShift)][std::size_t(index & BlockMask)];
+    }
     const TNotiz &operator[](int index) const
     {
         return m_blocks[std::size_t(index >> BlockShift)][std::size_t(index & BlockMask)];

@@ -23,7 +23,10 @@ class SharedTexts
 {
 public:
     // Whether the field is one whose texts repeat.
-    static bool isRepeating(NoteField field) { return field == NoteField::Kategorie || field == NoteField::Sichtschutz; }
+    static bool isRepeating(NoteField field)
+    {
+        return field == NoteField::Kategorie || field == NoteField::Sichtschutz;
+    }
 
     // The text `bytes` stand for: the copy these bytes gave before, or `decode(bytes)`, kept.
     QString fromBytes(QByteArrayView bytes, const std::function<QString(QByteArrayView)> &decode);

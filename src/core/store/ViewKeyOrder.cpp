@@ -181,8 +181,7 @@ std::vector<qsizetype> ViewKeyOrder::collations(std::span<const Key> keys) const
     std::future<void> other;
     if (half < missing.size()) {
         const CollationKeys &secondMaker = secondKeys();
-        other = StartOnSecondThread(
-            [&] { computeRange(secondMaker, half, missing.size(), secondBytes); });
+        other = StartOnSecondThread([&] { computeRange(secondMaker, half, missing.size(), secondBytes); });
     }
     computeRange(m_keys, 0, half, m_bytes);
     if (other.valid())

@@ -100,14 +100,18 @@ TEST(ViewList, KeysCompareAsTheSortKeysOfQCollatorDo)
 {
     // Accents, letter case, decomposed letters, ligatures, punctuation, digits and letters outside
     // Latin-1, in locales whose alphabets order them differently.
-    const QStringList texts = {
-        "Zebra",   "apfel",   "Äpfel",   "ÄPFEL",  QString::fromUtf8("A\xCC\x88pfel"), "ß",   "ss",   "SS",
-        "Straße",  "Strasse", "résumé",  "resume", "Resume",  "-",     "--",  "a b",    "a-b",     "ab",
-        "1",       "10",      "9",       "2a",     "é",       "e",     "E",   "ǅ",      "ﬁ",       "fi",
-        "Øre",     "Ærø",     "åsa",     "Zürich", "Ölkanne", "ölkanne", "ĳ", "中文",   "Привет",  "😀",
-        "",        " ",       "a\tb",    "0042",   "Ω"};
+    const QStringList texts = {"Zebra",  "apfel",  "Äpfel",   "ÄPFEL",   QString::fromUtf8("A\xCC\x88pfel"),
+                               "ß",      "ss",     "SS",      "Straße",  "Strasse",
+                               "résumé", "resume", "Resume",  "-",       "--",
+                               "a b",    "a-b",    "ab",      "1",       "10",
+                               "9",      "2a",     "é",       "e",       "E",
+                               "ǅ",      "ﬁ",      "fi",      "Øre",     "Ærø",
+                               "åsa",    "Zürich", "Ölkanne", "ölkanne", "ĳ",
+                               "中文",   "Привет", "😀",       "",        " ",
+                               "a\tb",   "0042",   "Ω"};
     const QLocale locales[] = {German, QLocale::c(), QLocale(QLocale::Swedish, QLocale::Sweden),
-                               QLocale(QLocale::Danish, QLocale::Denmark), QLocale(QLocale::French, QLocale::France)};
+                               QLocale(QLocale::Danish, QLocale::Denmark),
+                               QLocale(QLocale::French, QLocale::France)};
     for (const QLocale &locale : locales) {
         QCollator collator(locale);
         collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -163,7 +167,8 @@ TEST(ViewList, KeysOfChangedTextsMakeRoomWithoutDisturbingTheOrder)
     for (int round = 0; round < 6; ++round) {
         std::vector<ViewEntry> entries;
         for (int i = 0; i < 30000; ++i)
-            entries.push_back({words[(i + round) % words.size()] + QString::number((i * 7919 + round) % 30011), i});
+            entries.push_back(
+                {words[(i + round) % words.size()] + QString::number((i * 7919 + round) % 30011), i});
         ViewList fresh(German);
         fresh.assign(entries);
         remembering.assign(entries);
