@@ -34,6 +34,17 @@ QLabel *explanation(const QString &text)
     return label;
 }
 
+// A page of the wizard: its settings, what they mean below them, and room underneath.
+QWidget *explainedPage(QWidget *settings, const QString &text)
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(settings);
+    layout->addWidget(explanation(text));
+    layout->addStretch();
+    return page;
+}
+
 QToolButton *assignButton(const char *name, const QString &caption, const QString &hint)
 {
     auto *button = named(new QToolButton, name);
@@ -104,15 +115,10 @@ QWidget *Tf_Import::delimiterPage()
     for (QRadioButton *option : m_delimiters.buttons())
         connect(option, &QRadioButton::toggled, this, &Tf_Import::sampleOutdated);
 
-    auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(group);
-    layout->addWidget(
-        explanation(QStringLiteral("Wählen Sie das Zeichen, das die Felder einer Zeile trennt. Eine "
-                                   "CSV-Datei (RFC 4180) darf Trennzeichen, "
-                                   "Anführungszeichen und Zeilenumbrüche in Anführungszeichen enthalten.")));
-    layout->addStretch();
-    return page;
+    return explainedPage(
+        group, QStringLiteral("Wählen Sie das Zeichen, das die Felder einer Zeile trennt. Eine "
+                              "CSV-Datei (RFC 4180) darf Trennzeichen, "
+                              "Anführungszeichen und Zeilenumbrüche in Anführungszeichen enthalten."));
 }
 
 QWidget *Tf_Import::formatPage()
@@ -122,14 +128,11 @@ QWidget *Tf_Import::formatPage()
     auto *group = new QGroupBox(QStringLiteral(" Spezielles Dateiformat "));
     (new QVBoxLayout(group))->addWidget(chkOEM_Ansi);
 
-    auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(group);
-    layout->addWidget(explanation(QStringLiteral(
-        "Stammt die Datei aus einem DOS-Programm, liest \"ASCII- in ANSI-Text umwandeln\" sie im "
-        "DOS-Zeichensatz (Codepage 850). Sonst wird die Zeichenkodierung der Datei selbst erkannt.")));
-    layout->addStretch();
-    return page;
+    return explainedPage(
+        group,
+        QStringLiteral(
+            "Stammt die Datei aus einem DOS-Programm, liest \"ASCII- in ANSI-Text umwandeln\" sie im "
+            "DOS-Zeichensatz (Codepage 850). Sonst wird die Zeichenkodierung der Datei selbst erkannt."));
 }
 
 QWidget *Tf_Import::assignmentPage()
